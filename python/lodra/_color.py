@@ -82,7 +82,7 @@ class Color(NativeValue):
         _lodra.check_alpha(a)
         return Color(self._kind, self._value, a)
 
-    def spec(self) -> tuple[int, int, float]:
+    def _spec(self) -> tuple[int, int, float]:
         """The (kind, value, alpha) triple the native module takes."""
         return (self._kind, self._value, self._alpha)
 
@@ -128,5 +128,5 @@ def to_color(value: ColorLike, call: str, arg: str) -> Color:
 def color_spec(value: ColorLike, call: str, arg: str) -> tuple[int, int, float]:
     """The native triple for a colour argument."""
     if isinstance(value, Color):
-        return value.spec()
-    return to_color(value, call, arg).spec()
+        return value._spec()
+    return to_color(value, call, arg)._spec()

@@ -49,7 +49,7 @@ class Figure:
         self._native = _lodra.Figure(
             None if width is None else number(width, call, "width"),
             None if height is None else number(height, call, "height"),
-            self._theme.native(), self._rows, self._cols, code(Share, share_x, call, "share_x"),
+            self._theme._native, self._rows, self._cols, code(Share, share_x, call, "share_x"),
             code(Share, share_y, call, "share_y"), code(Legend, legend, call, "legend"))
         self.notebook_format: Literal["svg", "png"] = "svg"
         """What a notebook shows of this figure: "svg" (the default) or "png"."""

@@ -45,7 +45,7 @@ class Scale(NativeValue):
         """Named categories, in the order the marks first give them."""
         return cls(_CATEGORY, 10.0)
 
-    def spec(self) -> tuple[int, float]:
+    def _spec(self) -> tuple[int, float]:
         """The (kind, base) pair the native module takes."""
         return (self._kind, self._base)
 
@@ -64,11 +64,11 @@ _BY_NAME = {"linear": Scale.linear, "log": Scale.log, "category": Scale.category
 def scale_spec(value: ScaleLike, call: str, arg: str) -> tuple[int, float]:
     """The native pair for a scale argument."""
     if isinstance(value, Scale):
-        return value.spec()
+        return value._spec()
     if isinstance(value, str):
         make = _BY_NAME.get(value.lower())
         if make is not None:
-            return make().spec()
+            return make()._spec()
         raise ValueError(
             f"{call}: {arg} is {value!r}; a scale is 'linear', 'log' or 'category'.")
     raise TypeError(f"{call}: {arg} is {describe(value)}; pass a Scale or its name.")

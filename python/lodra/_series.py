@@ -61,7 +61,7 @@ def keyed_series(keys: Any, series: SeriesData | None, call: str
         keys, series = None, keys
     if is_table(series):
         keys, columns = split_table(series, keys, call)
-        return keys, [(label, numbers(v, call, f"series[{label!r}]"), Color.AUTO.spec())
+        return keys, [(label, numbers(v, call, f"series[{label!r}]"), Color.AUTO._spec())
                       for label, v in columns]
     if keys is None:
         raise TypeError(f"{call}: the keys are missing; pass them before the series.")
@@ -72,7 +72,7 @@ def series_specs(series: SeriesData, call: str) -> list[tuple[str, Buffer, Color
     """Series from a mapping or a list of `Series`."""
     if isinstance(series, Mapping):
         return [(string(label, call, "series label"), numbers(v, call, f"series[{label!r}]"),
-                 Color.AUTO.spec()) for label, v in series.items()]
+                 Color.AUTO._spec()) for label, v in series.items()]
     items = _sequence(series, call, "series", "a mapping {label: values} or a list of Series")
     return [_one_series(s, call, f"series[{i}]") for i, s in enumerate(items)]
 
@@ -103,7 +103,7 @@ def keyed_distributions(categories: Any, distributions: DistributionData | None,
     if isinstance(distributions, Mapping):
         return category_names, [
             (string(label, call, "distribution label"),
-             groups_of(g, call, f"distributions[{label!r}]"), Color.AUTO.spec())
+             groups_of(g, call, f"distributions[{label!r}]"), Color.AUTO._spec())
             for label, g in distributions.items()]
     items = _sequence(distributions, call, "distributions",
                       "a mapping {label: groups} or a list of Distribution")
@@ -132,7 +132,7 @@ def _table_distributions(key: object, table: Any, call: str
         samples = memoryview(numbers(values, call, f"distributions[{label!r}]"))
         groups: list[Buffer] = [array("d", (samples[row] for row in rows))
                                 for rows in rows_of.values()]
-        result.append((label, groups, Color.AUTO.spec()))
+        result.append((label, groups, Color.AUTO._spec()))
     return list(rows_of), result
 
 

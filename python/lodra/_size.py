@@ -45,7 +45,7 @@ class Size(NativeValue):
         _lodra.check_size_times(factor)
         return cls(_TIMES, factor)
 
-    def spec(self) -> tuple[int, float]:
+    def _spec(self) -> tuple[int, float]:
         """The (kind, value) pair the native module takes."""
         return (self._kind, self._value)
 
@@ -64,7 +64,7 @@ SizeLike: TypeAlias = Size | float
 def size_spec(value: SizeLike, call: str, arg: str) -> tuple[int, float]:
     """The native pair for a size argument; a number is points, checked as `Size.pt()`."""
     if isinstance(value, Size):
-        return value.spec()
+        return value._spec()
     if isinstance(value, (int, float)) and not isinstance(value, bool):
         return (_POINTS, float(value))
     raise TypeError(f"{call}: {arg} is {describe(value)}; pass a Size or a number of points.")

@@ -142,10 +142,6 @@ class Theme:
         """This theme with the gap between histogram bars `value`, in points."""
         return self._number("with_hist_gap", value)
 
-    def native(self) -> _lodra.Theme:
-        """The native theme this one wraps."""
-        return self._native
-
     def _color(self, method: str, value: ColorLike) -> Theme:
         spec = color_spec(value, f"Theme.{method}()", "value")
         return self._derived(method, getattr(self._native, method)(spec), repr(value))

@@ -67,7 +67,7 @@ class TickFormat(NativeValue):
     def _checked(cls, kind: int, decimals: int, prefix: str, suffix: str) -> TickFormat:
         made = cls(kind, decimals, string(prefix, "TickFormat.affix()", "prefix"),
                    string(suffix, "TickFormat.affix()", "suffix"))
-        _lodra.check_tick_format(made.spec())
+        _lodra.check_tick_format(made._spec())
         return made
 
     @classmethod
@@ -81,7 +81,7 @@ class TickFormat(NativeValue):
         decimals = integer(decimals, "TickFormat.percent()", "decimals")
         return cls._checked(_PERCENT, decimals, "", "")
 
-    def spec(self) -> tuple[int, int, str, str]:
+    def _spec(self) -> tuple[int, int, str, str]:
         """The (kind, decimals, prefix, suffix) tuple the native module takes."""
         return (self._kind, self._decimals, self._prefix, self._suffix)
 
@@ -102,5 +102,5 @@ TickFormat.SCIENTIFIC = TickFormat(_SCIENTIFIC, 0, "", "")
 def tick_format_spec(value: TickFormat, call: str, arg: str) -> tuple[int, int, str, str]:
     """The native tuple for a tick format argument."""
     if isinstance(value, TickFormat):
-        return value.spec()
+        return value._spec()
     raise TypeError(f"{call}: {arg} is {describe(value)}; pass a TickFormat.")

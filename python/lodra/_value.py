@@ -9,7 +9,7 @@ class NativeValue:
 
     __slots__ = ()
 
-    def spec(self) -> tuple[object, ...]:
+    def _spec(self) -> tuple[object, ...]:
         """The tuple the native module takes."""
         raise NotImplementedError
 
@@ -17,10 +17,10 @@ class NativeValue:
         if type(other) is not type(self):
             return NotImplemented
         assert isinstance(other, NativeValue)
-        return self.spec() == other.spec()
+        return self._spec() == other._spec()
 
     def __hash__(self) -> int:
-        return hash(self.spec())
+        return hash(self._spec())
 
 
 def number_text(value: float) -> str:

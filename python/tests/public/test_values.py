@@ -28,7 +28,7 @@ RED = 0xD64933FF
     (Color.parse("#ff634780"), (2, 0xFF634780, 1.0)),
 ])
 def test_color_forms(color: Color, spec: tuple[int, int, float]) -> None:
-    assert color.spec() == spec
+    assert color._spec() == spec
 
 
 @pytest.mark.parametrize("make, error, message, parameter", [
@@ -69,7 +69,7 @@ def test_colors_compare_and_show_by_value() -> None:
     (TickFormat.fixed(1).affix(suffix=" kg"), (1, 1, "", " kg")),
 ])
 def test_size_scale_and_tick_format_forms(value: Any, spec: tuple[object, ...]) -> None:
-    assert value.spec() == spec
+    assert value._spec() == spec
     assert eval(repr(value), vars(lodra)) == value
 
 
