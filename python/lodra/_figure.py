@@ -23,7 +23,7 @@ class Figure:
 
     >>> from lodra import Figure
     >>> fig = Figure(theme="graphite")
-    >>> ax = fig.add_axes()
+    >>> ax = fig.add_axes(x="category")
     >>> ax.bar(["north", "south", "east"], [4, 7, 5])
     >>> fig.to_svg().startswith("<svg")
     True

@@ -68,12 +68,17 @@ CASES = [
                               False)),
     ("x_error_bars", LINEAR, lambda ax: ax.x_error_bars([1, 2], [0, 1], [2, 4], width=1.5),
      lambda f: f.x_error_bars(0, 0, f64(1, 2), f64(0, 1), f64(2, 4), "", AUTO, (2, 1.5), True)),
-    ("rules and spans", CATEGORY,
-     lambda ax: (ax.bar(NAMES, [1, 2, 3]), ax.hline(1.5, dash="dashed"), ax.vline("b"),
-                 ax.hspan(0.5, 1, color="teal"), ax.vspan(0, 1, label="early")),
-     lambda f: (f.bar(0, 0, NAMES, f64(1, 2, 3), "", AUTO), f.hline(0, 0, 1.5, "", AUTO, 1,
-                AUTO_SIZE), f.vline(0, 0, "b", "", AUTO, 0, AUTO_SIZE),
-                f.hspan(0, 0, 0.5, 1.0, "", TEAL), f.vspan(0, 0, 0.0, 1.0, "early", AUTO))),
+    ("rules on categories", CATEGORY,
+     lambda ax: (ax.bar(NAMES, [1, 2, 3]), ax.hline(1.5, dash="dashed"), ax.vline("b")),
+     lambda f: (f.bar(0, 0, NAMES, f64(1, 2, 3), "", AUTO),
+                f.hline(0, 0, 1.5, "", AUTO, 1, AUTO_SIZE),
+                f.vline(0, 0, "b", "", AUTO, 0, AUTO_SIZE))),
+    ("rules and spans on numbers", LINEAR,
+     lambda ax: (ax.line([0, 4], [0, 2]), ax.vline(1, width=3), ax.hspan(0.5, 1, color="teal"),
+                 ax.vspan(2, 3, label="late")),
+     lambda f: (f.line(0, 0, f64(0, 4), f64(0, 2), "", AUTO, 0, AUTO_SIZE),
+                f.vline(0, 0, 1.0, "", AUTO, 0, (2, 3.0)), f.hspan(0, 0, 0.5, 1.0, "", TEAL),
+                f.vspan(0, 0, 2.0, 3.0, "late", AUTO))),
     ("texts, limits and ticks", LINEAR,
      lambda ax: (ax.line([0, 10], [0, 1], label="l"), ax.title("T"), ax.subtitle("S"),
                  ax.xlabel("X"), ax.ylabel("Y"), ax.xlim(0, 12), ax.ylim(-1, 2),
@@ -100,23 +105,24 @@ def test_every_method_draws_what_the_native_call_draws(
     assert fig.to_svg() == direct.to_svg(0)
 
 
-def test_axes_fill_the_next_free_cell_and_a_refused_call_uses_none() -> None:
+def test_placing_axes_and_a_refused_placement_uses_nothing() -> None:
     fig = Figure(rows=2, cols=2)
-    assert fig.add_axes().cell == (0, 0)
     with pytest.raises(UsageError) as caught:
-        fig.add_axes(row=5)
+        fig.add_axes(row=5, col=0)
     assert caught.value.parameter == "row"
-    assert fig.add_axes(col_span=2, row=1).cell == (1, 0)
-    assert fig.add_axes().cell == (0, 1)
-    assert fig.axes_at(1, 1).cell == (1, 0)
+    assert fig.add_axes(1, 0, col_span=2).cell == (1, 0)
+    assert fig.add_axes(0, 1).cell == (0, 1)
+    assert fig.axes_at(1, 0).cell == (1, 0)
     assert fig.cells(3) == [(0, 0), (0, 1), (1, 0)]
     assert fig.grid == (2, 2)
+    row = Figure(cols=2)
+    assert row.add_axes(col=1).cell == (0, 1) and row.axes_at(col=1).cell == (0, 1)
 
 
 def test_figure_options_and_clone() -> None:
     fig = Figure(8, 3, theme="midnight", share_y="all", legend="per_panel", cols=2)
     fig.title("Title")
-    fig.add_axes().line([0, 1], [0, 1])
+    fig.add_axes(col=0).line([0, 1], [0, 1])
     copy = fig.clone()
     copy.axes_at(0, 0).line([0, 1], [1, 0])
     assert copy.to_svg() != fig.to_svg() and fig.clone().to_svg() == fig.to_svg()
@@ -159,7 +165,7 @@ def test_failed_saves_write_nothing(tmp_path: pathlib.Path) -> None:
 
 def test_notebook_reprs() -> None:
     fig = Figure()
-    fig.add_axes().bar(["a"], [1])
+    fig.add_axes(x="category").bar(["a"], [1])
     assert fig._repr_mimebundle_() == {"image/svg+xml": fig.to_svg()}
     assert fig._repr_svg_() == fig.to_svg() and fig._repr_png_() is None
     fig.notebook_format = "png"

@@ -86,8 +86,9 @@ def test_names(value: Any, expected: list[str]) -> None:
     (np.array([1.0]), "Axes.bar(): categories[0] is a float; category names are str."),
 ])
 def test_names_refusals(value: Any, message: str) -> None:
-    with pytest.raises(TypeError, match=f"^{message.replace('(', '.').replace(')', '.')}$"):
+    with pytest.raises(TypeError) as caught:
         names(value, "Axes.bar()", "categories")
+    assert str(caught.value) == message
 
 
 def test_x_values_are_names_when_they_hold_text() -> None:
@@ -101,9 +102,12 @@ def test_x_values_are_names_when_they_hold_text() -> None:
 
 def test_float64_arrays_are_handed_over_without_a_copy() -> None:
     values = np.linspace(0.0, 1.0, 1000)
-    buffer = array.array("d", [1.0])
-    for value in (values, strided, buffer):
-        assert numbers(value, CALL, ARG) is value
+    for value in (values, strided):
+        handed_over: object = numbers(value, CALL, ARG)
+        assert handed_over is value
+    buffer = array.array("d", [1.0, 2.0])
+    handed = numbers(buffer, CALL, ARG)
+    assert isinstance(handed, memoryview) and handed.obj is buffer
 
 
 def test_adding_a_line_allocates_nothing_in_proportion_to_its_points() -> None:

@@ -65,16 +65,19 @@ def scales_of_looked_up_axes() -> None:
 
 def cell_indexes() -> None:
     fig = Figure(rows=2, cols=2)
-    refused_then_followed(lambda: fig.add_axes(row=-1), "pass row=, counting from 0.")
-    refused_then_followed(lambda: fig.add_axes(col=-1), "pass col=, counting from 0.")
-    fig.add_axes(row=1, col=1)
+    refused_then_followed(lambda: fig.add_axes(col=0), "pass row=, counting from 0.")
+    refused_then_followed(lambda: fig.add_axes(row=0), "pass col=, counting from 0.")
+    refused_then_followed(lambda: fig.add_axes(row=2, col=0), "rows and columns count from 0.")
+    fig.add_axes(row=1, col=0)
+    Figure(cols=3).add_axes(col=2)  # a single row needs no row=
 
 
 def spans() -> None:
     fig = Figure(rows=2, cols=2)
-    refused_then_followed(lambda: fig.add_axes(col_span=0), "use 1 for an axes in one column.")
-    refused_then_followed(lambda: fig.add_axes(row_span=0), "use 1 for an axes in one row.")
-    fig.add_axes(row_span=1, col_span=1)
+    refused_then_followed(lambda: fig.add_axes(0, 0, col_span=0),
+                          "use 1 for an axes in one column.")
+    refused_then_followed(lambda: fig.add_axes(0, 0, row_span=0), "use 1 for an axes in one row.")
+    fig.add_axes(0, 0, row_span=1, col_span=1)
 
 
 def cell_count() -> None:
@@ -109,6 +112,17 @@ def stacks_with_mixed_signs() -> None:
     Figure().add_axes(x=Scale.category()).stacked_bar(["a", "b"], [Series("p", [1, -1])])
 
 
+def numeric_spans_and_error_bars() -> None:
+    ax = Figure().add_axes(x=Scale.category())
+    ax.bar(["a", "b"], [1, 2])
+    refused_then_followed(lambda: ax.vspan(0, 1),
+                          "vspan needs a numeric x axis; use vline on a category.")
+    refused_then_followed(lambda: ax.x_error_bars([1], [0], [2]),
+                          "x_error_bars needs a numeric x axis; use y_error_bars on a category.")
+    ax.vline("a")
+    ax.y_error_bars(["a"], [0], [2])
+
+
 def theme_colors() -> None:
     refused_then_followed(lambda: Theme.pigment().with_background(Color.AUTO),
                           "use Color.hex(), Color.rgb() or a named color.")
@@ -129,7 +143,8 @@ def sizes() -> None:
 @pytest.mark.parametrize("case", [
     on_category_axes, on_numeric_axes, histogram_on_linear_axes, y_scale, axes_to_look_up,
     scales_of_looked_up_axes, cell_indexes, spans, cell_count, legend_position,
-    labelled_ticks_and_format, stacks_with_mixed_signs, theme_colors, sizes,
+    labelled_ticks_and_format, stacks_with_mixed_signs, numeric_spans_and_error_bars,
+    theme_colors, sizes,
 ], ids=lambda case: case.__name__)
 def test_hint_names_a_working_call(case: Callable[[], None]) -> None:
     case()
@@ -138,6 +153,6 @@ def test_hint_names_a_working_call(case: Callable[[], None]) -> None:
 def test_empty_series_and_distributions_name_the_types_to_pass() -> None:
     ax = Figure().add_axes(x=Scale.category())
     with pytest.raises(LodraError, match="pass at least one Series"):
-        ax.grouped_bar(["a"], [])
+        Figure().add_axes().stacked_area([0, 1], [])
     with pytest.raises(LodraError, match="pass at least one Distribution"):
         ax.grouped_box(["a"], [])
