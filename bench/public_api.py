@@ -11,7 +11,6 @@ lodra importable (installed, or PYTHONPATH pointing at an assembled package):
 """
 
 import math
-import statistics
 import time
 import tracemalloc
 
@@ -21,20 +20,23 @@ import lodra
 from lodra import _lodra as native
 
 POINTS = 10_000_000
-ROUNDS = 9
+ROUNDS = 15
 AUTO = (0, 0, 1.0)
 AUTO_SIZE = (0, 0.0)
 LINEAR, CATEGORY = (0, 10.0), (2, 10.0)
 NAMES = ["north", "south", "east", "west"]
 
 
-def median_time(run):
-    times = []
+def best_times(first, second):
+    """The best time of each of two runs, timed in alternation so that a busy machine slows
+    both alike."""
+    best = [math.inf, math.inf]
     for _ in range(ROUNDS):
-        start = time.perf_counter()
-        run()
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+        for i, run in enumerate((first, second)):
+            start = time.perf_counter()
+            run()
+            best[i] = min(best[i], time.perf_counter() - start)
+    return best
 
 
 def native_figure(rows, cols, scales):
@@ -55,12 +57,12 @@ def big_line_native(x, y):
 def panels_public(data):
     x, wave, samples, heights = data
     fig = lodra.Figure(rows=2, cols=2)
-    ax = fig.add_axes()
+    ax = fig.add_axes(0, 0)
     ax.line(x, wave, label="wave")
     ax.scatter(x[::50], wave[::50], label="points")
-    fig.add_axes().hist(samples, bins=40)
-    fig.add_axes(x="category").bar(NAMES, heights)
-    fig.add_axes(x="category").box(NAMES, [samples[i::4] for i in range(4)])
+    fig.add_axes(0, 1).hist(samples, bins=40)
+    fig.add_axes(1, 0, x="category").bar(NAMES, heights)
+    fig.add_axes(1, 1, x="category").box(NAMES, [samples[i::4] for i in range(4)])
     fig.title("Four panels")
     return fig
 
@@ -93,8 +95,9 @@ def many_marks_native(data):
 
 
 def report(name, public, native_run):
-    ratio = median_time(public) / median_time(native_run)
-    print(f"{name:<38} public / native: {ratio:.3f}")
+    public_time, native_time = best_times(public, native_run)
+    print(f"{name:<38} public / native: {public_time / native_time:.3f} "
+          f"({native_time * 1e3:.2f} ms native)")
 
 
 def main():

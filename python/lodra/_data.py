@@ -41,6 +41,8 @@ _DATE_TYPES = (datetime.date, datetime.time, datetime.timedelta)
 def numbers(value: Numbers, call: str, arg: str) -> Buffer:
     """`value` as a one-dimensional float64 buffer. A float64 array is passed on as it is,
     other numbers are converted once."""
+    if _is_float64_vector(value):
+        return value  # type: ignore[return-value]
     plain = _plain(value, call, arg, "pass a sequence of numbers")
     converted: Buffer = _numbers_of(plain, call, arg)
     return converted
@@ -53,6 +55,8 @@ def names(value: Names, call: str, arg: str) -> list[str]:
 
 def x_values(value: XValues, call: str, arg: str) -> Buffer | list[str]:
     """`value` as names when it holds text, as numbers otherwise."""
+    if _is_float64_vector(value):
+        return value  # type: ignore[return-value]
     plain = _plain(value, call, arg, "pass a sequence of numbers or names")
     converted: Buffer | list[str] = (
         _names_of(plain, call, arg) if _holds_text(plain) else _numbers_of(plain, call, arg))
@@ -64,6 +68,19 @@ def dates_refused(call: str, arg: str) -> TypeError:
     return TypeError(
         f"{call}: {arg} holds dates or times; axes take numbers or names, so pass numbers "
         "(for example timestamps).")
+
+
+def _is_float64_vector(value: Any) -> bool:
+    """Whether `value` is a one-dimensional float64 numpy array or `array.array`, which the
+    native module reads as it is: the common case, checked first and cheaply."""
+    if type(value) is array:
+        return value.typecode == "d"
+    numpy = sys.modules.get("numpy")
+    if numpy is None or type(value) is not numpy.ndarray:
+        return False
+    dtype = value.dtype
+    return bool(dtype.char == "d" and dtype.isnative and value.ndim == 1
+                and value.strides[0] % 8 == 0)
 
 
 def _plain(value: object, call: str, arg: str, advice: str) -> Any:

@@ -154,6 +154,8 @@ def member(cls: type[E], value: E | str, call: str, arg: str) -> E:
 
 def code(cls: type[E], value: E | str, call: str, arg: str) -> int:
     """The native code of the member `value` is or names."""
-    result: int = member(cls, value, call, arg).value
-    return result
+    if type(value) is cls:
+        result: int = value._value_
+        return result
+    return int(member(cls, value, call, arg)._value_)
 

@@ -102,12 +102,9 @@ def test_x_values_are_names_when_they_hold_text() -> None:
 
 def test_float64_arrays_are_handed_over_without_a_copy() -> None:
     values = np.linspace(0.0, 1.0, 1000)
-    for value in (values, strided):
+    for value in (values, strided, array.array("d", [1.0, 2.0])):
         handed_over: object = numbers(value, CALL, ARG)
         assert handed_over is value
-    buffer = array.array("d", [1.0, 2.0])
-    handed = numbers(buffer, CALL, ARG)
-    assert isinstance(handed, memoryview) and handed.obj is buffer
 
 
 def test_adding_a_line_allocates_nothing_in_proportion_to_its_points() -> None:
