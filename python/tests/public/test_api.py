@@ -173,6 +173,14 @@ def test_notebook_reprs() -> None:
     assert fig._repr_png_() == fig.to_png() and fig._repr_svg_() is None
 
 
+def test_a_notebook_holds_one_rendering() -> None:
+    formatters = pytest.importorskip("IPython.core.formatters")
+    fig = Figure()
+    fig.add_axes().line([0, 1], [1, 0])
+    data, _ = formatters.DisplayFormatter().format(fig)
+    assert {"image/svg+xml", "image/png"} & set(data) == {"image/svg+xml"}
+
+
 @pytest.mark.parametrize("call, error, message", [
     (lambda ax: ax.line([0, 1], [0, 1], color=wrong(3)), TypeError,
      "Axes.line(): color is an int; pass a Color or a color name."),
@@ -183,6 +191,9 @@ def test_notebook_reprs() -> None:
     (lambda ax: ax.grouped_bar(["a"], wrong([("p", [1])])), TypeError,
      "Axes.grouped_bar(): series[0] is a tuple; pass Series(label, values)."),
     (lambda ax: ax.box(["a"]), TypeError, "Axes.box(): pass one group of samples"),
+    (lambda ax: ax.stacked_bar({"p": [1]}), TypeError,
+     "Axes.stacked_bar(): categories is missing; pass it before the series, or pass a data "
+     "frame alone."),
     (lambda ax: ax.y_error_bars([0], [0], [1], caps=wrong(1)), TypeError,
      "Axes.y_error_bars(): caps is an int; pass True or False."),
     (lambda ax: ax.xtick_format(wrong("fixed")), TypeError,
