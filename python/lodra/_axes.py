@@ -214,7 +214,7 @@ class Axes:
         {label: values}, a list of `Series`, or a data frame whose columns are the series;
         then `x` is the name of the column that holds x, or left out for a pandas index."""
         call = "Axes.stacked_area()"
-        keys, specs = keyed_series(x, series, call)
+        keys, specs = keyed_series(x, series, call, "x")
         self._native.stacked_area(self._row, self._col, numbers(keys, call, "x"), specs)
 
     # Marks over categories.
@@ -232,13 +232,13 @@ class Axes:
         then `categories` is the name of the column that holds them, or left out for a pandas
         index."""
         call = "Axes.grouped_bar()"
-        keys, specs = keyed_series(categories, series, call)
+        keys, specs = keyed_series(categories, series, call, "categories")
         self._native.grouped_bar(self._row, self._col, names(keys, call, "categories"), specs)
 
     def stacked_bar(self, categories: Names | Any, series: SeriesData | None = None) -> None:
         """Adds stacked bars: in each category, one stack of the series (as `grouped_bar`)."""
         call = "Axes.stacked_bar()"
-        keys, specs = keyed_series(categories, series, call)
+        keys, specs = keyed_series(categories, series, call, "categories")
         self._native.stacked_bar(self._row, self._col, names(keys, call, "categories"), specs)
 
     def hist(self, values: Numbers, *, bins: int = 10, label: str = "",

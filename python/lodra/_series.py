@@ -52,7 +52,7 @@ DistributionData: TypeAlias = "Mapping[str, Sequence[Numbers]] | Sequence[Distri
 named column) gives each sample's category."""
 
 
-def keyed_series(keys: Any, series: SeriesData | None, call: str
+def keyed_series(keys: Any, series: SeriesData | None, call: str, keys_arg: str
                  ) -> tuple[Any, list[tuple[str, Buffer, ColorSpec]]]:
     """The keys (categories or x values) and the series of a grouped or stacked call: the
     keys may be a table (then its index gives the keys), or the name of a column of the
@@ -64,7 +64,8 @@ def keyed_series(keys: Any, series: SeriesData | None, call: str
         return keys, [(label, numbers(v, call, f"series[{label!r}]"), Color.AUTO._spec())
                       for label, v in columns]
     if keys is None:
-        raise TypeError(f"{call}: the keys are missing; pass them before the series.")
+        raise TypeError(f"{call}: {keys_arg} is missing; pass it before the series, or pass a "
+                        "data frame alone.")
     return keys, series_specs(series, call)
 
 
@@ -98,7 +99,8 @@ def keyed_distributions(categories: Any, distributions: DistributionData | None,
     if is_table(distributions):
         return _table_distributions(categories, distributions, call)
     if categories is None:
-        raise TypeError(f"{call}: the categories are missing; pass them before the data.")
+        raise TypeError(f"{call}: categories is missing; pass it before the distributions, "
+                        "or pass a data frame alone.")
     category_names = names(categories, call, "categories")
     if isinstance(distributions, Mapping):
         return category_names, [

@@ -30,7 +30,8 @@ class _AffixMethod:
         base = owner.AUTO if instance is None else instance
 
         def affix(prefix: str = "", suffix: str = "") -> TickFormat:
-            """This format with `prefix` before and `suffix` after every label."""
+            """This format (the automatic one, called on the class) with `prefix` before and
+            `suffix` after every label."""
             return TickFormat._checked(base._kind, base._decimals, prefix, suffix)
 
         return affix

@@ -11,7 +11,8 @@ import pytest
 from helpers import wrong
 
 from lodra import (
-    Axes, Color, Distribution, Figure, Series, Size, StyleError, TickFormat, UsageError, _lodra)
+    Axes, Color, Distribution, Figure, Series, Size, StyleError, Theme, TickFormat, UsageError,
+    _lodra)
 
 AUTO = (0, 0, 1.0)
 TEAL = (2, 0x2E8B8BFF, 1.0)
@@ -126,6 +127,15 @@ def test_figure_options_and_clone() -> None:
     copy = fig.clone()
     copy.axes_at(0, 0).line([0, 1], [1, 0])
     assert copy.to_svg() != fig.to_svg() and fig.clone().to_svg() == fig.to_svg()
+    options = Figure(rows=2, cols=2, share_x="row", share_y="col", legend="per_panel",
+                     theme=Theme.graphite())
+    direct = _lodra.Figure(None, None, _lodra.Theme.graphite(), 2, 2, 1, 2, 1)
+    for row, col in options.cells(4):
+        options.add_axes(row, col).line([0, row + 1], [0, col + 1], label=f"{row}{col}")
+        direct.add_axes(1, row, 1, col, 1, 1, *LINEAR, *LINEAR)
+        direct.line(row, col, f64(0, row + 1), f64(0, col + 1), f"{row}{col}", AUTO, 0,
+                    AUTO_SIZE)
+    assert options.to_svg() == direct.to_svg(0)
     with pytest.raises(StyleError, match=r"^Figure\(\): width is 0"):
         Figure(0)
     with pytest.raises(ValueError, match=r"^Figure\(\): theme is 'dark'"):
@@ -173,6 +183,14 @@ def test_notebook_reprs() -> None:
     assert fig._repr_png_() == fig.to_png() and fig._repr_svg_() is None
 
 
+def test_a_notebook_holds_one_rendering() -> None:
+    formatters = pytest.importorskip("IPython.core.formatters")
+    fig = Figure()
+    fig.add_axes().line([0, 1], [1, 0])
+    data, _ = formatters.DisplayFormatter().format(fig)
+    assert {"image/svg+xml", "image/png"} & set(data) == {"image/svg+xml"}
+
+
 @pytest.mark.parametrize("call, error, message", [
     (lambda ax: ax.line([0, 1], [0, 1], color=wrong(3)), TypeError,
      "Axes.line(): color is an int; pass a Color or a color name."),
@@ -183,6 +201,9 @@ def test_notebook_reprs() -> None:
     (lambda ax: ax.grouped_bar(["a"], wrong([("p", [1])])), TypeError,
      "Axes.grouped_bar(): series[0] is a tuple; pass Series(label, values)."),
     (lambda ax: ax.box(["a"]), TypeError, "Axes.box(): pass one group of samples"),
+    (lambda ax: ax.stacked_bar({"p": [1]}), TypeError,
+     "Axes.stacked_bar(): categories is missing; pass it before the series, or pass a data "
+     "frame alone."),
     (lambda ax: ax.y_error_bars([0], [0], [1], caps=wrong(1)), TypeError,
      "Axes.y_error_bars(): caps is an int; pass True or False."),
     (lambda ax: ax.xtick_format(wrong("fixed")), TypeError,

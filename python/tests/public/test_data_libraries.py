@@ -5,7 +5,6 @@ import datetime
 import math
 import subprocess
 import sys
-from typing import Any
 
 import pytest
 from helpers import floats, same
