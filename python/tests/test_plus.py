@@ -3,6 +3,7 @@ import inspect
 import numpy as np
 import pytest
 
+import lodra
 import lodra._lodra as native
 import lodra._lodra_plus as plus
 from lodra import DataError
@@ -13,6 +14,7 @@ AUTO_COLOR = (0, 0, 1.0)
 
 def test_the_second_module_shares_the_first_ones_library_and_classes():
     assert plus.__name__ == "lodra._lodra_plus" and plus.__file__ == native.__file__
+    assert lodra._lodra_plus is plus
     assert plus.__doc__.startswith("Native extension module behind the `lodra` Python package")
     fig = native.Figure(None, None, native.Theme.pigment(), 1, 1, 0, 0, 0)
     fig.add_axes(1, 0, 1, 0, 1, 1, *LINEAR, *LINEAR)
