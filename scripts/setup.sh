@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   # Installed fonts for the system font fallback tests: Latin, Greek, Hebrew and more; Arabic.
   fonts-dejavu-core fonts-hosny-amiri
+  # pdftoppm, which turns the PDF output into pixels for the tests to compare with the PNG.
+  poppler-utils
 )
 
 missing=()
@@ -31,7 +33,7 @@ fi
 # Debian's own Python refuses pip installs outside a virtual environment unless told otherwise.
 export PIP_BREAK_SYSTEM_PACKAGES=1
 python3 -m pip install -q --disable-pip-version-check \
-  "scikit-build-core>=0.10" "cmake>=3.25" ninja pytest numpy mypy
+  "scikit-build-core>=0.10" "cmake>=3.25" ninja pytest numpy mypy pillow
 # Optional for lodra, installed so that the tests of data from these libraries (and of the
 # notebook display) run.
 python3 -m pip install -q --disable-pip-version-check pandas polars pyarrow ipython

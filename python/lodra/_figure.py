@@ -1,11 +1,12 @@
-"""Figures: a page with a grid of axes, rendered as SVG or PNG."""
+"""Figures: a page with a grid of axes, rendered as SVG, PNG or PDF."""
 
 from __future__ import annotations
 
 import os
 from typing import Any, Literal
 
-from lodra import _lodra
+from lodra import _lodra, _plus_loader  # noqa: F401  (registers lodra._lodra_plus)
+from lodra import _lodra_plus
 from lodra._arguments import integer, number, string
 from lodra._axes import Axes
 from lodra._enums import Legend, Share, SvgText, code
@@ -111,6 +112,11 @@ class Figure:
         """The figure as an SVG document, its text as glyph outlines or as editable text."""
         return self._native.to_svg(code(SvgText, text, "Figure.to_svg()", "text"))
 
+    def to_pdf(self) -> bytes:
+        """The figure as a one-page PDF of its size, vector throughout, its text as glyph
+        outlines (the document needs no fonts). The same figure gives the same bytes."""
+        return _lodra_plus.to_pdf(self._native)
+
     def save_png(self, path: str | os.PathLike[str], dpi: int = DEFAULT_DPI) -> None:
         """Writes the figure to `path` as a PNG image at `dpi` pixels per inch."""
         call = "Figure.save_png()"
@@ -123,19 +129,25 @@ class Figure:
         document = self._native.svg_for_file(code(SvgText, text, call, "text"))
         write_atomically(path, document.encode("utf-8"), call)
 
+    def save_pdf(self, path: str | os.PathLike[str]) -> None:
+        """Writes the figure to `path` as a one-page PDF (see `to_pdf`)."""
+        write_atomically(path, _lodra_plus.pdf_for_file(self._native), "Figure.save_pdf()")
+
     def save(self, path: str | os.PathLike[str], *, dpi: int = DEFAULT_DPI,
              text: SvgText | str = SvgText.OUTLINES) -> None:
-        """Writes the figure to `path` in the format its suffix names: ".png" (at `dpi`) or
-        ".svg" (with `text`), in any case."""
+        """Writes the figure to `path` in the format its suffix names: ".png" (at `dpi`),
+        ".svg" (with `text`) or ".pdf", in any case."""
         suffix = os.path.splitext(os.fspath(path))[1].lower()
         if suffix == ".png":
             self.save_png(path, dpi)
         elif suffix == ".svg":
             self.save_svg(path, text)
+        elif suffix == ".pdf":
+            self.save_pdf(path)
         else:
             raise ValueError(f"Figure.save(): path {os.fspath(path)!r} ends in "
-                             f"{suffix or 'no suffix'!r}; use .png or .svg, or call "
-                             "Figure.save_png() or Figure.save_svg().")
+                             f"{suffix or 'no suffix'!r}; use .png, .svg or .pdf, or call "
+                             "Figure.save_png(), Figure.save_svg() or Figure.save_pdf().")
 
     def _repr_mimebundle_(self, include: Any = None, exclude: Any = None) -> dict[str, Any]:
         return {"image/svg+xml": self.to_svg()} if self.notebook_format == "svg" else {

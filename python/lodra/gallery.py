@@ -1,5 +1,6 @@
 """The lodra gallery: every kind of mark, every legend style, grids with shared axes, log and
-category axes, in the three themes, written as SVG and PNG with an index.html showing them.
+category axes, in the three themes, written as SVG and PNG (and, in the first theme, as PDF)
+with an index.html showing them.
 
 Run it as ``python -m lodra.gallery OUT_DIR``; it prints each file it writes.
 """
@@ -219,9 +220,11 @@ def saved(fig: Figure, path: pathlib.Path, text: SvgText = SvgText.OUTLINES) -> 
 
 
 def render(out: pathlib.Path) -> list[tuple[str, list[str]]]:
-    """Renders every chart in every theme as SVG and PNG, and one chart with editable SVG
-    text; returns the sections of the index with their image file names."""
-    sections = []
+    """Renders every chart in every theme as SVG and PNG, every chart of the first theme as
+    PDF, and one chart with editable SVG text; returns the sections of the index with their
+    file names."""
+    sections: list[tuple[str, list[str]]] = []
+    documents: list[str] = []
     for theme_name, theme in THEMES.items():
         images = []
         for chart in CHARTS:
@@ -229,23 +232,33 @@ def render(out: pathlib.Path) -> list[tuple[str, list[str]]]:
             stem = f"{chart.__name__}-{theme_name}"
             images.append(saved(fig, out / f"{stem}.svg"))
             saved(fig, out / f"{stem}.png")
+            if not sections:
+                documents.append(saved(fig, out / f"{stem}.pdf"))
         sections.append((f"Theme {theme_name}", images))
+    sections.append(("PDF: every chart of the first theme, vector, text as outlines", documents))
     editable = saved(lines(Theme.pigment()), out / "lines-editable.svg", SvgText.EDITABLE)
     sections.append(("SVG text as outlines and as editable text",
                      ["lines-pigment.svg", editable]))
     return sections
 
 
+def shown(name: str) -> str:
+    """The index entry of a file: the image itself, or a link for a PDF."""
+    link = html.escape(name)
+    if name.endswith(".pdf"):
+        return f'<a href="{link}">{link}</a><br>\n'
+    return f'<a href="{link}"><img src="{link}" alt="{link}"></a>\n'
+
+
 def index_page(sections: list[tuple[str, list[str]]]) -> str:
-    """An HTML page showing every image, section by section."""
+    """An HTML page showing every file, section by section."""
     parts = ["<!doctype html>\n<html lang=\"en\">\n<meta charset=\"utf-8\">\n",
              "<title>lodra gallery</title>\n",
              "<style>body{font-family:sans-serif;margin:2em}img{max-width:48%;margin:.5%}"
              "</style>\n<h1>lodra gallery</h1>\n"]
     for title, images in sections:
         parts.append(f"<h2>{html.escape(title)}</h2>\n")
-        parts.extend(f'<a href="{html.escape(name)}"><img src="{html.escape(name)}" '
-                     f'alt="{html.escape(name)}"></a>\n' for name in images)
+        parts.extend(shown(name) for name in images)
     parts.append("</html>\n")
     return "".join(parts)
 

@@ -11,36 +11,12 @@
 #include "entry_points.h"
 #include "enum_codes.h"
 #include "errors.h"
-#include "figure_borrow.h"
-#include "py_ref.h"
+#include "released_render.h"
 #include "typed_arguments.h"
 
 namespace lodra::python {
 
 namespace {
-
-// A copy of the figure, taken under a shared borrow that ends before rendering starts, so that
-// the figure can be changed again while its copy renders.
-std::optional<Figure> snapshot(PyObject* self) {
-  FigureBorrow borrow(self, FigureBorrow::Mode::Read);
-  if (!borrow) return std::nullopt;
-  return borrow.figure();
-}
-
-// Renders the copy without the interpreter lock; an error is raised under the method's context
-// (an I/O error keeps its own).
-template <class T, class Render>
-std::optional<T> render_released(const Figure& figure, std::string_view context, Render render) {
-  Result<T> result = [&] {
-    GilRelease released;
-    return render(figure);
-  }();
-  if (result) return std::move(*result);
-  Error error = std::move(result).error();
-  if (error.kind != ErrorKind::Io) error.context = context;
-  raise_error(error);
-  return std::nullopt;
-}
 
 // A rendering method: its description and the context its errors are raised under.
 struct RenderMethod : Signature<1> {

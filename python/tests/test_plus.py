@@ -51,8 +51,11 @@ def test_axes_summary_lists_cells_scales_and_marks_in_figure_order():
      "axes_summary() argument 'figure' must be Figure, not Theme"),
     (lambda: plus.axes_summary(), TypeError,
      "axes_summary() missing required argument 'figure' (pos 1)"),
+    (lambda: plus.to_pdf(b"%PDF"), TypeError, "to_pdf() argument 'figure' must be Figure, not bytes"),
+    (lambda: plus.pdf_for_file(), TypeError,
+     "pdf_for_file() missing required argument 'figure' (pos 1)"),
 ])
-def test_axes_summary_refuses_what_is_not_a_figure(call, exception, message):
+def test_functions_refuse_what_is_not_a_figure(call, exception, message):
     with pytest.raises(exception) as raised:
         call()
     assert str(raised.value) == message
@@ -61,4 +64,8 @@ def test_axes_summary_refuses_what_is_not_a_figure(call, exception, message):
 def test_functions_describe_themselves():
     assert str(inspect.signature(plus.axes_summary)) == "(figure)"
     assert plus.axes_summary.__doc__.startswith("The axes of `figure` in order")
-    assert [name for name in vars(plus) if not name.startswith("__")] == ["axes_summary"]
+    assert str(inspect.signature(plus.pdf_for_file)) == "(figure)"
+    assert plus.to_pdf.__doc__ == "Renders `figure` as a one-page PDF, its text as glyph outlines."
+    assert [name for name in vars(plus) if not name.startswith("__")] == [
+        "axes_summary", "pdf_for_file", "to_pdf"]
+

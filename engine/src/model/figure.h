@@ -71,6 +71,8 @@ class Figure {
   Result<std::vector<std::uint8_t>> to_png(std::int64_t dpi) const;
   // The SVG document, its text as glyph outlines or as editable text.
   Result<std::string> to_svg(SvgText text) const;
+  // The PDF file: one page, text as glyph outlines.
+  Result<std::vector<std::uint8_t>> to_pdf() const;
 
   const Theme& theme() const { return theme_; }
   const std::string& title() const { return title_; }

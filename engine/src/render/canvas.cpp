@@ -43,7 +43,11 @@ std::optional<Canvas> Canvas::open(Pixmap& pixmap, float scale, unsigned threads
   std::optional<CairoTarget> target = open_target(pixmap.pixels().data(), pixmap.width(), pixmap.height());
   if (!target) return std::nullopt;
   cairo_scale(target->context.get(), scale, scale);
-  return Canvas(pixmap, std::move(*target), scale, threads);
+  return Canvas(&pixmap, std::move(*target), scale, pixmap.width(), pixmap.height(), threads);
+}
+
+Canvas Canvas::over_page(CairoTarget target, std::uint32_t width, std::uint32_t height) {
+  return Canvas(nullptr, std::move(target), 1, width, height, 1);
 }
 
 bool Canvas::healthy() const { return cairo_status(context()) == CAIRO_STATUS_SUCCESS; }

@@ -1,5 +1,6 @@
-// The two rendering entry points of a figure: its scene written as SVG or painted as PNG.
+// The rendering entry points of a figure: its scene written as SVG, painted as PNG or drawn as PDF.
 #include "model/figure.h"
+#include "render/pdf_writer.h"
 #include "render/png_raster.h"
 #include "render/svg_writer.h"
 #include "scene/scene.h"
@@ -16,6 +17,11 @@ Result<std::vector<std::uint8_t>> Figure::to_png(std::int64_t dpi) const {
 Result<std::string> Figure::to_svg(SvgText text) const {
   LODRA_TRY_ASSIGN(scene::Scene page, scene(text::FontLibrary::global(), "Figure.to_svg()"));
   return render::render_svg(page, text);
+}
+
+Result<std::vector<std::uint8_t>> Figure::to_pdf() const {
+  LODRA_TRY_ASSIGN(scene::Scene page, scene(text::FontLibrary::global(), "Figure.to_pdf()"));
+  return render::render_pdf(page);
 }
 
 }  // namespace lodra

@@ -146,7 +146,8 @@ void Sprites::flush(Canvas& canvas) {
 void draw_markers(Canvas& canvas, const scene::Markers& item, const ClipState& clip) {
   std::optional<Marker> marker = prepare_marker(item);
   if (!marker) return;
-  if (std::optional<SpriteLayout> layout = sprite_layout(*marker, canvas.scale())) {
+  if (std::optional<SpriteLayout> layout = sprite_layout(*marker, canvas.scale());
+      layout && canvas.stamps()) {
     draw_sprites(canvas, *marker, *layout, item.points, clip);
     return;
   }

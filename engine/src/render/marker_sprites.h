@@ -1,6 +1,6 @@
 // Markers: one shape drawn at many points. A shape small enough is rendered once per sub-pixel
-// offset (8 × 8 positions per pixel) into a sprite and stamped; larger shapes, and stamps that
-// would cross the edge of their group's clip, are drawn directly.
+// offset (8 × 8 positions per pixel) into a sprite and stamped; larger shapes, stamps that would
+// cross the edge of their group's clip, and every marker on a vector surface are drawn directly.
 #pragma once
 
 #include <optional>

@@ -1,0 +1,110 @@
+"""PDF output: the same picture as the PNG (compared pixel by pixel through poppler's
+pdftoppm), the same bytes every time, and saves that are whole or absent."""
+
+from __future__ import annotations
+
+import io
+import math
+import pathlib
+import re
+import shutil
+import subprocess
+from collections.abc import Callable
+
+import numpy as np
+import numpy.typing as npt
+import pytest
+from PIL import Image
+
+from lodra import Figure, StyleError, Theme
+
+DPI = 100
+BLOCK = 6  # pixels a side: anti-aliasing differences average out, a lost marker does not
+
+
+def curves(theme: Theme) -> Figure:
+    """Dashed lines cut by the axis limits, a gradient area, markers and a legend."""
+    fig = Figure(theme=theme.with_fill_style("gradient"))
+    ax = fig.add_axes()
+    xs = [i / 10 for i in range(100)]
+    ax.line(xs, [1.5 * math.sin(x) for x in xs], label="sin", dash="dashed")
+    ax.area(xs, [abs(math.cos(x)) + 0.2 for x in xs], label="level")
+    ax.scatter(xs[::4], [math.cos(x) for x in xs[::4]], label="points", marker="diamond")
+    ax.ylim(-1, 1)
+    ax.title("Curves")
+    return fig
+
+
+def panels(theme: Theme) -> Figure:
+    """A grid of bars, bubbles and a log axis on a dark theme."""
+    fig = Figure(theme=theme, cols=2)
+    fig.title("Panels")
+    bars = fig.add_axes(0, 0, x="category")
+    bars.grouped_bar(["North", "South", "East"], {"2023": [4, 7, 5], "2024": [6, 8, 4]})
+    log = fig.add_axes(0, 1, y="log")
+    log.bubbles([1, 2, 3, 4], [10, 300, 20, 5000], [1, 4, 2, 8], label="weight")
+    log.hline(100)
+    return fig
+
+
+def pixels(png: bytes) -> npt.NDArray[np.float64]:
+    image = np.asarray(Image.open(io.BytesIO(png)).convert("RGB"), dtype=np.float64)
+    rows, cols = image.shape[0] // BLOCK * BLOCK, image.shape[1] // BLOCK * BLOCK
+    blocks = image[:rows, :cols].reshape(rows // BLOCK, BLOCK, cols // BLOCK, BLOCK, 3)
+    means: npt.NDArray[np.float64] = blocks.mean(axis=(1, 3))
+    return means
+
+
+def pdf_as_png(pdf: bytes) -> bytes:
+    tool = shutil.which("pdftoppm")
+    if tool is None:
+        pytest.skip("pdftoppm is missing (Debian's poppler-utils; scripts/setup.sh installs it)")
+    return subprocess.run([tool, "-r", str(DPI), "-png", "-"], input=pdf, capture_output=True,
+                          check=True).stdout
+
+
+@pytest.mark.parametrize("chart, theme", [(curves, Theme.pigment()), (panels, Theme.midnight())])
+def test_pdf_shows_what_the_png_shows(chart: Callable[[Theme], Figure], theme: Theme) -> None:
+    fig = chart(theme)
+    expected, drawn = pixels(fig.to_png(DPI)), pixels(pdf_as_png(fig.to_pdf()))
+    assert drawn.shape == expected.shape
+    # Measured: at most 18 levels apart in one block (glyph edges), 0.6 on average; one lost
+    # marker moves its block by 57.
+    difference = np.abs(drawn - expected).max(axis=2)
+    assert difference.max() < 48 and difference.mean() < 2
+
+
+def test_a_pdf_is_one_page_of_the_figure_size_and_the_same_bytes_every_time() -> None:
+    fig = curves(Theme.graphite())
+    pdf = fig.to_pdf()
+    assert pdf.startswith(b"%PDF-") and b"/CreationDate" not in pdf
+    assert re.findall(rb"/MediaBox \[ ([^\]]*) \]", pdf) == [b"0 0 432 288"]
+    assert fig.to_pdf() == pdf and fig.clone().to_pdf() == pdf and curves(
+        Theme.graphite()).to_pdf() == pdf
+
+
+def test_saving_a_pdf(tmp_path: pathlib.Path) -> None:
+    fig = panels(Theme.pigment())
+    fig.save(tmp_path / "a.pdf")
+    fig.save(str(tmp_path / "b.PDF"))
+    fig.save_pdf(tmp_path / "c.pdf")
+    assert {p.name: p.read_bytes() for p in tmp_path.iterdir()} == dict.fromkeys(
+        ["a.pdf", "b.PDF", "c.pdf"], fig.to_pdf())
+
+
+def test_a_pdf_that_cannot_be_made_or_written_leaves_nothing(tmp_path: pathlib.Path) -> None:
+    narrow = Figure(0.3, 3.0)
+    narrow.add_axes().line([0, 1], [0, 1])
+    for render, context in [(narrow.to_pdf, "Figure.to_pdf()"),
+                            (lambda: narrow.save_pdf(tmp_path / "narrow.pdf"), "Figure.save_pdf()")]:
+        with pytest.raises(StyleError, match=rf"^{re.escape(context)}: the figure is 21 pt wide"):
+            render()
+    fig = curves(Theme.pigment())
+    missing = tmp_path / "no such folder" / "chart.pdf"
+    with pytest.raises(FileNotFoundError) as caught:
+        fig.save(missing)
+    assert caught.value.filename == str(missing) and "Figure.save_pdf()" in str(caught.value)
+    (tmp_path / "folder.pdf").mkdir()
+    with pytest.raises(IsADirectoryError):
+        fig.save_pdf(tmp_path / "folder.pdf")
+    assert [p.name for p in tmp_path.iterdir()] == ["folder.pdf"]
