@@ -4,7 +4,7 @@ Each round builds and renders every workload once with each library, alternating
 first, and the medians over the rounds are compared; ratios above 1 mean lodra is faster. The
 machine is usually shared, so medians of interleaved rounds are the numbers to trust.
 
-    pip install .[bench]            # matplotlib, numpy
+    pip install .[bench]            # lodra with matplotlib and numpy
     python3 bench/peers.py [--rounds 7] [--floor build/rel/bench/png_floor]
 
 `--floor` names the built cairo-and-deflate floor program (bench/png_floor.cpp, built with
@@ -22,21 +22,13 @@ import time
 
 import numpy as np
 
-import lodra._lodra as native
+import lodra
 
 DPI = 144
-AUTO_COLOR = (0, 0, 1.0)
-AUTO_SIZE = (0, 0.0)
-LINEAR = (0, 10.0)
-CATEGORY = (2, 10.0)
 
 
-def lodra_figure(width, height, rows=1, cols=1, x_scale=LINEAR):
-    figure = native.Figure(width, height, native.Theme.pigment(), rows, cols, 0, 0, 0)
-    for row in range(rows):
-        for col in range(cols):
-            figure.add_axes(0, row, 0, col, 1, 1, *x_scale, *LINEAR)
-    return figure
+def lodra_axes(width, height, x="linear"):
+    return lodra.Figure(width, height).add_axes(x=x)
 
 
 def lodra_png(figure):
@@ -44,7 +36,7 @@ def lodra_png(figure):
 
 
 def lodra_svg(figure):
-    return figure.to_svg(0)
+    return figure.to_svg()
 
 
 def pyplot():
@@ -80,8 +72,9 @@ class Data:
         self.x1m_unsorted = self.x1m.copy()
         self.x1m_unsorted[[1000, 1001]] = self.x1m_unsorted[[1001, 1000]]  # one step back
         # Built once: this goal is about rendering, not about taking in the data.
-        self.line10m = lodra_figure(6.0, 4.0)
-        self.line10m.line(0, 0, self.x10m, self.y10m, "", AUTO_COLOR, 0, AUTO_SIZE)
+        axes = lodra_axes(6.0, 4.0)
+        axes.line(self.x10m, self.y10m)
+        self.line10m = axes.figure
 
     @staticmethod
     def walk(n, rng):
@@ -90,10 +83,10 @@ class Data:
 
 # Each workload: (name, lodra call, matplotlib call or None). A call builds and renders.
 def lines3_lodra(d):
-    figure = lodra_figure(6.0, 4.0)
+    axes = lodra_axes(6.0, 4.0)
     for k, y in enumerate(d.waves):
-        figure.line(0, 0, d.x1k, y, f"wave {k}", AUTO_COLOR, 0, AUTO_SIZE)
-    return lodra_png(figure)
+        axes.line(d.x1k, y, label=f"wave {k}")
+    return lodra_png(axes.figure)
 
 
 def lines3_matplotlib(d):
@@ -105,9 +98,9 @@ def lines3_matplotlib(d):
 
 
 def scatter_lodra(d):
-    figure = lodra_figure(6.0, 4.0)
-    figure.scatter(0, 0, d.scatter[0], d.scatter[1], "points", AUTO_COLOR, 0, AUTO_SIZE)
-    return lodra_png(figure)
+    axes = lodra_axes(6.0, 4.0)
+    axes.scatter(d.scatter[0], d.scatter[1])
+    return lodra_png(axes.figure)
 
 
 def scatter_matplotlib(d):
@@ -117,9 +110,9 @@ def scatter_matplotlib(d):
 
 
 def hist_grid_lodra(d):
-    figure = lodra_figure(12.0, 9.0, 4, 4)
+    figure = lodra.Figure(12.0, 9.0, rows=4, cols=4)
     for k, values in enumerate(d.samples):
-        figure.hist(k // 4, k % 4, values, 30, "", AUTO_COLOR)
+        figure.add_axes(k // 4, k % 4).hist(values, bins=30)
     return lodra_png(figure)
 
 
@@ -131,13 +124,11 @@ def hist_grid_matplotlib(d):
 
 
 def bars_lodra(d):
-    figure = lodra_figure(6.0, 4.0, x_scale=CATEGORY)
-    series = [(f"s{k}", d.heights[k], AUTO_COLOR) for k in range(4)]
-    figure.grouped_bar(0, 0, d.categories, series)
+    axes = lodra_axes(6.0, 4.0, x="category")
+    axes.grouped_bar(d.categories, {f"s{k}": d.heights[k] for k in range(4)})
     top = d.heights.max(axis=0)
-    figure.y_error_bars(0, 0, d.categories, top - d.errors, top + d.errors, "error", AUTO_COLOR,
-                        AUTO_SIZE, True)
-    return lodra_png(figure)
+    axes.y_error_bars(d.categories, top - d.errors, top + d.errors, label="error")
+    return lodra_png(axes.figure)
 
 
 def bars_matplotlib(d):
@@ -153,9 +144,9 @@ def bars_matplotlib(d):
 
 
 def long_line_lodra(x, y, render, area=False):
-    figure = lodra_figure(6.0, 4.0)
-    (figure.area if area else figure.line)(0, 0, x, y, "", AUTO_COLOR, 0, AUTO_SIZE)
-    return render(figure)
+    axes = lodra_axes(6.0, 4.0)
+    (axes.area if area else axes.line)(x, y)
+    return render(axes.figure)
 
 
 def long_line_matplotlib(x, y, fmt):
@@ -165,7 +156,7 @@ def long_line_matplotlib(x, y, fmt):
 
 
 def empty_lodra(_):
-    return lodra_png(lodra_figure(6.0, 4.0))
+    return lodra_png(lodra_axes(6.0, 4.0).figure)
 
 
 def empty_matplotlib(_):
