@@ -217,11 +217,12 @@ def floor_seconds(program):
 SLOW = "unsorted"
 
 
-def measure(rounds, floor, only):
+def measure(rounds, floor, only, skip):
     d = Data()
     pairs = [(n, a, b) for n, a, b, _ in peer_workloads(d)] + [
         (n, a, b) for n, a, b, _ in own_workloads(d)]
-    pairs = [p for p in pairs if only is None or only in p[0]]
+    pairs = [p for p in pairs
+             if (only is None or only in p[0]) and (skip is None or skip not in p[0])]
     times = {name: ([], []) for name, _, _ in pairs}
     floors = []
     for r in range(rounds):
@@ -265,8 +266,9 @@ def main():
     parser.add_argument("--rounds", type=int, default=7)
     parser.add_argument("--floor", help="the built png_floor program")
     parser.add_argument("--only", help="run only the workloads whose name contains this")
+    parser.add_argument("--skip", help="leave out the workloads whose name contains this")
     args = parser.parse_args()
-    report(*measure(args.rounds, args.floor, args.only))
+    report(*measure(args.rounds, args.floor, args.only, args.skip))
 
 
 if __name__ == "__main__":
