@@ -237,28 +237,29 @@ def measure(rounds, floor, only, skip):
     return d, times, floors
 
 
+def row(name, first, second, ratio, goal):
+    print(f"{name:48} {first * 1e3:9.1f} {second * 1e3:9.1f} {ratio:6.2f}x  {goal}")
+
+
 def report(d, times, floors):
     median = statistics.median
     print(f"cores: {os.cpu_count()}, rounds: {len(next(iter(times.values()))[0])} "
           f"(unsorted: 1), dpi {DPI}")
-    print(f"{'workload':48} {'lodra ms':>9} {'peer ms':>9} {'ratio':>7}  goal")
+    print(f"{'workload':48} {'lodra ms':>9} {'other ms':>9} {'ratio':>7}  goal")
+    # Against matplotlib the ratio is how many times faster lodra is; against its own
+    # references, how many times longer lodra takes.
     for name, _, _, goal in peer_workloads(d):
-        if name not in times:
-            continue
-        ours, theirs = (median(t) for t in times[name])
-        print(f"{name:48} {ours * 1e3:9.1f} {theirs * 1e3:9.1f} {theirs / ours:6.1f}x  "
-              f">= {goal}x")
+        if name in times:
+            ours, theirs = (median(t) for t in times[name])
+            row(name, ours, theirs, theirs / ours, f">= {goal}x")
     for name, _, _, goal in own_workloads(d):
-        if name not in times:
-            continue
-        measured, reference = (median(t) for t in times[name])
-        print(f"{name:48} {measured * 1e3:9.1f} {reference * 1e3:9.1f} "
-              f"{measured / reference:6.2f}x  <= {goal}x")
+        if name in times:
+            measured, reference = (median(t) for t in times[name])
+            row(name, measured, reference, measured / reference, f"<= {goal}x")
     fixed = "empty 6x4 in axes, fixed cost (PNG)"
     if floors and fixed in times:
-        ours = median(times[fixed][0])
-        print(f"{'fixed cost / cairo+deflate floor':48} {ours * 1e3:9.1f} "
-              f"{median(floors) * 1e3:9.1f} {ours / median(floors):6.2f}x  <= 1.3x")
+        ours, floor = median(times[fixed][0]), median(floors)
+        row("fixed cost / cairo+deflate floor", ours, floor, ours / floor, "<= 1.3x")
 
 
 def main():
