@@ -18,24 +18,14 @@ namespace lodra::python {
 
 namespace {
 
-// A rendering method: its description and the context its errors are raised under.
-struct RenderMethod : Signature<1> {
-  std::string_view context;
-};
-
 template <const RenderMethod& method>
 PyObject* png(PyObject* self, PyObject* args, PyObject* kwargs) {
   auto parsed = parse_arguments(args, kwargs, method);
   if (!parsed) return nullptr;
   auto dpi = read<std::int64_t>((*parsed)[0]);
   if (!dpi) return nullptr;
-  std::optional<Figure> figure = snapshot(self);
-  if (!figure) return nullptr;
-  auto bytes = render_released<std::vector<std::uint8_t>>(
-      *figure, method.context, [&](const Figure& copy) { return copy.to_png(*dpi); });
-  if (!bytes) return nullptr;
-  return PyBytes_FromStringAndSize(reinterpret_cast<const char*>(bytes->data()),
-                                   static_cast<Py_ssize_t>(bytes->size()));
+  return rendered_bytes(self, method.context,
+                        [&](const Figure& copy) { return copy.to_png(*dpi); });
 }
 
 template <const RenderMethod& method>

@@ -154,7 +154,9 @@ def test_save_by_suffix(tmp_path: pathlib.Path) -> None:
     assert sorted(os.listdir(tmp_path)) == ["a.svg", "b.PNG", "c.svg"]
 
 
-def test_failed_saves_write_nothing(tmp_path: pathlib.Path) -> None:
+@pytest.mark.parametrize("suffix, call", [("svg", "Figure.save_svg()"),
+                                          ("pdf", "Figure.save_pdf()")])
+def test_failed_saves_write_nothing(tmp_path: pathlib.Path, suffix: str, call: str) -> None:
     fig = Figure()
     fig.add_axes().line([0, 1], [0, 1])
     (tmp_path / "kept.png").write_bytes(b"old")
@@ -162,14 +164,14 @@ def test_failed_saves_write_nothing(tmp_path: pathlib.Path) -> None:
         fig.save(tmp_path / "chart.jpg")
     with pytest.raises(StyleError, match=r"^Figure\.save_png\(\): dpi 5 is out of range"):
         fig.save_png(tmp_path / "kept.png", dpi=5)
-    missing = tmp_path / "no such folder" / "chart.svg"
+    missing = tmp_path / "no such folder" / f"chart.{suffix}"
     with pytest.raises(FileNotFoundError) as caught:
         fig.save(missing)
-    assert caught.value.filename == str(missing) and "Figure.save_svg()" in str(caught.value)
-    (tmp_path / "folder.svg").mkdir()
+    assert caught.value.filename == str(missing) and call in str(caught.value)
+    (tmp_path / f"folder.{suffix}").mkdir()
     with pytest.raises(IsADirectoryError):
-        fig.save_svg(tmp_path / "folder.svg")
-    assert sorted(p.name for p in tmp_path.iterdir()) == ["folder.svg", "kept.png"]
+        fig.save(tmp_path / f"folder.{suffix}")
+    assert sorted(p.name for p in tmp_path.iterdir()) == [f"folder.{suffix}", "kept.png"]
     assert (tmp_path / "kept.png").read_bytes() == b"old"
 
 

@@ -1,5 +1,6 @@
 """PDF output: the same picture as the PNG (compared pixel by pixel through poppler's
-pdftoppm), the same bytes every time, and saves that are whole or absent."""
+pdftoppm), the same bytes every time, saved by suffix; errors name the calling method (failed
+writes are tested with the other formats in test_api)."""
 
 from __future__ import annotations
 
@@ -92,19 +93,11 @@ def test_saving_a_pdf(tmp_path: pathlib.Path) -> None:
         ["a.pdf", "b.PDF", "c.pdf"], fig.to_pdf())
 
 
-def test_a_pdf_that_cannot_be_made_or_written_leaves_nothing(tmp_path: pathlib.Path) -> None:
+def test_pdf_errors_name_the_calling_method(tmp_path: pathlib.Path) -> None:
     narrow = Figure(0.3, 3.0)
     narrow.add_axes().line([0, 1], [0, 1])
     for render, context in [(narrow.to_pdf, "Figure.to_pdf()"),
                             (lambda: narrow.save_pdf(tmp_path / "narrow.pdf"), "Figure.save_pdf()")]:
         with pytest.raises(StyleError, match=rf"^{re.escape(context)}: the figure is 21 pt wide"):
             render()
-    fig = curves(Theme.pigment())
-    missing = tmp_path / "no such folder" / "chart.pdf"
-    with pytest.raises(FileNotFoundError) as caught:
-        fig.save(missing)
-    assert caught.value.filename == str(missing) and "Figure.save_pdf()" in str(caught.value)
-    (tmp_path / "folder.pdf").mkdir()
-    with pytest.raises(IsADirectoryError):
-        fig.save_pdf(tmp_path / "folder.pdf")
-    assert [p.name for p in tmp_path.iterdir()] == ["folder.pdf"]
+    assert not any(tmp_path.iterdir())
