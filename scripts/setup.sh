@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(
   g++ make pkg-config
-  libharfbuzz-dev libcairo2-dev libfontconfig-dev zlib1g-dev libdeflate-dev libicu-dev
+  libharfbuzz-dev libcairo2-dev libfontconfig-dev zlib1g-dev libdeflate-dev
+  # The Unicode Character Database the engine's property tables are generated from.
+  unicode-data
   libgtest-dev libbenchmark-dev
   # Installed fonts for the system font fallback tests: Latin, Greek, Hebrew and more; Arabic.
   fonts-dejavu-core fonts-hosny-amiri
