@@ -13,6 +13,8 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
 
 rm -f "$out"/lodra-*.whl "$out"/lodra-*.tar.gz
 python3 -m build --no-isolation --sdist --outdir "$out" .
-python3 -m build --no-isolation --wheel --outdir "$raw" .
-auditwheel repair --strip --wheel-dir "$out" "$raw"/lodra-*.whl
+# Optimised as the test build is, so that ccache shares their objects; the repair strips the
+# debug information.
+python3 -m build --no-isolation --wheel --outdir "$raw" -Ccmake.build-type=RelWithDebInfo .
+python3 scripts/repair_wheel.py repair --strip --wheel-dir "$out" "$raw"/lodra-*.whl
 ls -l "$out"

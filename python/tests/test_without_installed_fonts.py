@@ -50,13 +50,17 @@ def empty_config(tmp_path):
     return str(path)
 
 
-@pytest.mark.parametrize("configuration", ["empty", "missing"])
+# Without a configuration file fontconfig falls back to its default font folders, so only the
+# empty configuration is sure to find no fonts at all.
+@pytest.mark.parametrize("configuration, finds_no_fonts", [("empty", True), ("missing", False)])
 def test_built_in_faces_draw_and_missing_characters_draw_the_missing_glyph(
-        configuration, empty_config, usual, tmp_path):
+        configuration, finds_no_fonts, empty_config, usual, tmp_path):
     config = empty_config if configuration == "empty" else str(tmp_path / "absent.conf")
     without = render({"FONTCONFIG_FILE": config}, tmp_path)
     assert without["Sales"] == usual["Sales"]
-    assert without["A" + ALEF] == without["A" + NO_FONT_HAS] != without["A"]
+    assert without["A" + NO_FONT_HAS] != without["A"]
+    if finds_no_fonts:
+        assert without["A" + ALEF] == without["A" + NO_FONT_HAS]
 
 
 def test_installed_fonts_are_what_the_empty_configuration_takes_away(usual):
