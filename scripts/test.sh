@@ -12,7 +12,9 @@ cmake -S . -B build/engine-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLO
 cmake --build build/engine-tests
 ctest --test-dir build/engine-tests --output-on-failure --no-tests=error
 
-# The package's tests and the gallery run from the wheel, installed into a fresh virtual
-# environment after a check that it carries every library it needs.
+# The package's tests, the examples in its docstrings and the gallery run from the wheel,
+# installed into a fresh virtual environment after a check that it carries every library it needs.
 bash scripts/wheel.sh build/dist
 bash scripts/wheel_check.sh build/dist
+# Static types of the public package (the gallery included) and of its tests.
+(cd python && python3 -m mypy --strict lodra tests/public)

@@ -2,7 +2,7 @@
 # Proves the wheel in the folder given is self-contained: installs it into a fresh virtual
 # environment outside the source tree, checks with ldd that its native modules and libraries
 # resolve every library to the wheel's own folders or to the C and C++ runtime, then runs the
-# package's tests and renders the gallery from that install.
+# package's tests and the examples in its docstrings and renders the gallery from that install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -12,7 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 -m venv "$work/venv"
 python="$work/venv/bin/python"
-"$python" -m pip install -q --disable-pip-version-check "$dist"/lodra-*.whl pytest numpy
+"$python" -m pip install -q --disable-pip-version-check "$dist"/lodra-*.whl
+# The test tools, and the optional data and notebook libraries whose tests would skip without them.
+"$python" -m pip install -q --disable-pip-version-check pytest numpy pandas polars pyarrow ipython
 site=$("$python" -c 'import sysconfig; print(sysconfig.get_path("platlib"))')
 
 # The C and C++ runtime every Linux system has; anything else must come from the wheel.
@@ -38,5 +40,6 @@ cp -r "$repo"/python/tests "$work"/tests
 cd "$work"
 "$python" -c 'import lodra, sys; sys.exit(not lodra.__file__.startswith(sys.argv[1]))' "$site"
 "$python" -m pytest -q -p no:cacheprovider tests
-"$python" "$repo"/scripts/gallery.py "$work"/gallery
+"$python" -m pytest -q -p no:cacheprovider --doctest-modules --pyargs lodra
+"$python" -m lodra.gallery "$work"/gallery
 ls "$work"/gallery | wc -l | xargs echo "gallery files rendered from the installed wheel:"
