@@ -35,11 +35,14 @@ if [ -n "$outside" ]; then
 fi
 echo "every library of the installed wheel resolves inside it or to the C and C++ runtime"
 
-# From a folder outside the source tree, so that only the installed package can be imported.
-cp -r "$repo"/python/tests "$work"/tests
-cd "$work"
+# From a folder outside the source tree, so that only the installed package can be imported;
+# the tests keep their place beside the README, whose example they run.
+mkdir -p "$work"/copy/python
+cp -r "$repo"/python/tests "$work"/copy/python/
+cp "$repo"/README.md "$work"/copy/
+cd "$work"/copy
 "$python" -c 'import lodra, sys; sys.exit(not lodra.__file__.startswith(sys.argv[1]))' "$site"
-"$python" -m pytest -q -p no:cacheprovider tests
+"$python" -m pytest -q -p no:cacheprovider python/tests
 "$python" -m pytest -q -p no:cacheprovider --doctest-modules --pyargs lodra
-"$python" -m lodra.gallery "$work"/gallery
+"$python" -m lodra.gallery "$work"/gallery >/dev/null
 ls "$work"/gallery | wc -l | xargs echo "gallery files rendered from the installed wheel:"
