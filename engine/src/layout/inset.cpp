@@ -145,8 +145,7 @@ bool has_value(Point p) { return !std::isnan(p.value); }
 // every other.
 bool contradicts(const Requirements& requirements) {
   auto contradiction = [](double upper, double lower) { return upper - lower < -kSlack; };
-  std::vector<Point> lower =
-      highest_per_t(sorted_by_t(points(requirements.lower, 1, is_ordered)));
+  std::vector<Point> lower = highest_per_t(sorted_by_t(points(requirements.lower, 1, is_ordered)));
   for (Point upper : points(requirements.upper, 1, is_ordered)) {
     auto found = std::ranges::lower_bound(lower, upper.t, {}, &Point::t);
     if (found != lower.end() && found->t == upper.t && contradiction(upper.value, found->value)) {
