@@ -98,6 +98,13 @@ std::optional<std::string> utf8_of(PyObject* text, std::string_view what) {
   return std::string(utf8, static_cast<std::size_t>(size));
 }
 
+bool is_instance(const Arg& arg, PyObject* type, std::string_view name) {
+  if (!type) return false;
+  if (PyObject_TypeCheck(arg.object, reinterpret_cast<PyTypeObject*>(type))) return true;
+  raise_wrong_type(arg, name);
+  return false;
+}
+
 bool is_tuple_of(const Arg& arg, Py_ssize_t size, std::string_view shape) {
   if (PyTuple_Check(arg.object) && PyTuple_Size(arg.object) == size) return true;
   const std::string expected = cat("a tuple ", shape);

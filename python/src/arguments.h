@@ -43,6 +43,9 @@ std::optional<std::string> to_text(const Arg& arg);
 // cannot hold: an internal TypeError "{what} is not valid UTF-8: it contains a lone surrogate",
 // `what` being "a name" for names and "a text" for any other text.
 std::optional<std::string> utf8_of(PyObject* text, std::string_view what);
+// An instance of the class `type` (null after raising, when creating the class failed), which
+// messages call `name`.
+bool is_instance(const Arg& arg, PyObject* type, std::string_view name);
 // A tuple of exactly `size` items; `shape` describes it in the message, such as
 // "(int, int, float)".
 bool is_tuple_of(const Arg& arg, Py_ssize_t size, std::string_view shape);
@@ -64,6 +67,12 @@ std::optional<std::array<Arg, N>> parse_arguments(PyObject* args, PyObject* kwar
   std::array<Arg, N> parsed;
   for (std::size_t i = 0; i < N; ++i) parsed[i] = Arg{objects[i], function, names[i]};
   return parsed;
+}
+
+// Parses the arguments of a described method (see entry_points.h), named by its description.
+template <class Described>
+auto parse_arguments(PyObject* args, PyObject* kwargs, const Described& described) {
+  return parse_arguments(args, kwargs, described.name, described.parameters);
 }
 
 }  // namespace lodra::python
