@@ -78,9 +78,14 @@ def _is_float64_vector(value: Any) -> bool:
     numpy = sys.modules.get("numpy")
     if numpy is None or type(value) is not numpy.ndarray:
         return False
-    dtype = value.dtype
-    return bool(dtype.char == "d" and dtype.isnative and value.ndim == 1
-                and value.strides[0] % 8 == 0)
+    return value.ndim == 1 and _float64_layout(value)
+
+
+def _float64_layout(values: Any) -> bool:
+    """Whether a one-dimensional numpy array holds native float64 values at whole-value
+    strides, which is what the native module reads."""
+    dtype = values.dtype
+    return bool(dtype.char == "d" and dtype.isnative and values.strides[0] % 8 == 0)
 
 
 def _plain(value: object, call: str, arg: str, advice: str) -> Any:
@@ -130,7 +135,7 @@ def _numpy_numbers(values: Any, call: str, arg: str) -> Any:
         raise TypeError(f"{call}: {arg} is an array of {dtype}; pass real numbers.")
     if isinstance(values, sys.modules["numpy"].ma.MaskedArray):
         return values.astype("float64").filled(math.nan)
-    if kind == "f" and dtype.itemsize == 8 and dtype.isnative and values.strides[0] % 8 == 0:
+    if _float64_layout(values):
         return values
     return values.astype("float64")
 

@@ -11,7 +11,8 @@ import pytest
 from helpers import wrong
 
 from lodra import (
-    Axes, Color, Distribution, Figure, Series, Size, StyleError, TickFormat, UsageError, _lodra)
+    Axes, Color, Distribution, Figure, Series, Size, StyleError, Theme, TickFormat, UsageError,
+    _lodra)
 
 AUTO = (0, 0, 1.0)
 TEAL = (2, 0x2E8B8BFF, 1.0)
@@ -126,6 +127,15 @@ def test_figure_options_and_clone() -> None:
     copy = fig.clone()
     copy.axes_at(0, 0).line([0, 1], [1, 0])
     assert copy.to_svg() != fig.to_svg() and fig.clone().to_svg() == fig.to_svg()
+    options = Figure(rows=2, cols=2, share_x="row", share_y="col", legend="per_panel",
+                     theme=Theme.graphite())
+    direct = _lodra.Figure(None, None, _lodra.Theme.graphite(), 2, 2, 1, 2, 1)
+    for row, col in options.cells(4):
+        options.add_axes(row, col).line([0, row + 1], [0, col + 1], label=f"{row}{col}")
+        direct.add_axes(1, row, 1, col, 1, 1, *LINEAR, *LINEAR)
+        direct.line(row, col, f64(0, row + 1), f64(0, col + 1), f"{row}{col}", AUTO, 0,
+                    AUTO_SIZE)
+    assert options.to_svg() == direct.to_svg(0)
     with pytest.raises(StyleError, match=r"^Figure\(\): width is 0"):
         Figure(0)
     with pytest.raises(ValueError, match=r"^Figure\(\): theme is 'dark'"):

@@ -127,6 +127,37 @@ def test_theme_setters_take_friendly_values() -> None:
         hash(base)
 
 
+@pytest.mark.parametrize("setter, friendly, native_value", [
+    ("with_palette", ["teal", "#010203"], [(2, 0x2E8B8BFF, 1.0), (2, 0x010203FF, 1.0)]),
+    ("with_background", "white", (2, 0xFFFFFFFF, 1.0)),
+    ("with_text_color", "black", (2, 0x1A1A1AFF, 1.0)),
+    ("with_muted_color", "gray", (2, 0x8C8C8CFF, 1.0)),
+    ("with_grid_color", "#123456", (2, 0x123456FF, 1.0)),
+    ("with_baseline_color", Color.RED, (2, RED, 1.0)),
+    ("with_grid_lines", "vertical", 1),
+    ("with_grid_dash", "dotted", 2),
+    ("with_title_font", "geist", 2),
+    ("with_title_align", "right", 2),
+    ("with_body_font", "inter", 3),
+    ("with_legend_style", "direct", 1),
+    ("with_legend_position", "bottom", 3),
+    ("with_fill_style", "solid", 0),
+    ("with_font_scale", 1.25, 1.25),
+    ("with_line_width", 3, 3.0),
+    ("with_marker_size", 7, 7.0),
+    ("with_marker_alpha", 0.5, 0.5),
+    ("with_baseline_width", 2, 2.0),
+    ("with_bar_corner_radius", 4, 4.0),
+    ("with_hist_gap", 0.5, 0.5),
+])
+def test_every_theme_setter_sets_what_the_native_setter_sets(
+        setter: str, friendly: object, native_value: object) -> None:
+    from lodra import _lodra
+    ours = getattr(Theme.midnight(), setter)(friendly)
+    assert ours._native == getattr(_lodra.Theme.midnight(), setter)(native_value)
+    assert ours != Theme.midnight()
+
+
 @pytest.mark.parametrize("make, error, message, parameter", [
     (lambda t: t.with_background(Color.AUTO), StyleError,
      "Theme.with_background(): value is Color.AUTO; theme colors must be concrete colors.",
