@@ -160,13 +160,14 @@ class Axes:
         self._add_xy("area", call, x, y, data, *self._key(call, label, color),
                      *self._stroke(call, dash, width))
 
-    def step(self, x: XValues | Any, y: Numbers | Any, *, position: Step | str = Step.POST,
+    def step(self, x: XValues, y: Numbers, *, position: Step | str = Step.POST,
              label: str = "", color: ColorLike = Color.AUTO, dash: Dash | str = Dash.SOLID,
-             width: SizeLike = Size.AUTO, data: Any = None) -> None:
+             width: SizeLike = Size.AUTO) -> None:
         """Adds a step line, changing level at, before or halfway to each point (`position`)."""
         call = "Axes.step()"
-        self._add_xy("step", call, x, y, data, code(Step, position, call, "position"),
-                     *self._key(call, label, color), *self._stroke(call, dash, width))
+        self._native.step(self._row, self._col, *self._xy(call, x, y),
+                          code(Step, position, call, "position"),
+                          *self._key(call, label, color), *self._stroke(call, dash, width))
 
     def scatter(self, x: XValues, y: Numbers, *, label: str = "",
                 color: ColorLike = Color.AUTO, marker: Marker | str = Marker.CIRCLE,
@@ -333,6 +334,10 @@ class Axes:
 
     @staticmethod
     def _xy(call: str, x: XValues, y: Numbers) -> tuple[Any, Any]:
+        for name, value in (("x", x), ("y", y)):
+            if is_partitioned(value):
+                raise TypeError(f"{call}: {name} is {describe(value)}; partitioned columns are "
+                                "reduced by Axes.line() and Axes.area(), so collect them first.")
         return x_values(x, call, "x"), numbers(y, call, "y")
 
     @staticmethod

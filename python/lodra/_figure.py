@@ -151,9 +151,10 @@ class Figure:
         return self.to_png() if self.notebook_format == "png" else None
 
     def __reduce__(self) -> tuple[Any, ...]:
-        # A pickled figure carries its calls and their data, and is built again when loaded.
+        # A pickled figure carries its calls and their data (partitioned columns reduced), and
+        # is built again when loaded.
         arguments = (*self._native.arguments[:2], self._theme, *self._native.arguments[3:])
-        return (_rebuilt, (arguments, self._native.calls, self._rows, self._cols,
+        return (_rebuilt, (arguments, self._native.portable_calls(), self._rows, self._cols,
                            self.notebook_format))
 
     def __repr__(self) -> str:

@@ -87,7 +87,12 @@ class NativeLog:
 
     def deferred_calls(self) -> Iterator[Call]:
         """The recorded calls with deferred data."""
-        return (call for call in self._calls if any(isinstance(a, Deferred) for a in call[1]))
+        return (call for call in self._calls if _defers(call))
+
+    def portable_calls(self) -> list[Call]:
+        """The recorded calls with deferred data resolved: what a copy elsewhere needs."""
+        return [(call[0], _resolved(self, call)) if _defers(call) else call
+                for call in self._calls]
 
     def clone(self) -> NativeLog:
         copy = NativeLog.__new__(NativeLog)
@@ -100,15 +105,16 @@ class NativeLog:
         """A figure built again from its creation arguments and recorded calls."""
         log = cls(*arguments)
         for name, call_arguments in calls:
-            if any(isinstance(a, Deferred) for a in call_arguments):
-                log.deferred(name, call_arguments)
-            else:
-                getattr(log, name)(*call_arguments)
+            getattr(log, name)(*call_arguments)
         return log
 
     def _record(self, name: str, arguments: tuple[Any, ...]) -> None:
         self._calls.append((name, arguments))
         self._drawn = None
+
+
+def _defers(call: Call) -> bool:
+    return any(isinstance(a, Deferred) for a in call[1])
 
 
 def _standing_in(arguments: tuple[Any, ...]) -> tuple[Any, ...]:

@@ -87,7 +87,8 @@ class DaskSource(Source):
 
     def _computed(self, work: Callable[..., Any], *extra: Any) -> list[Any]:
         dask = sys.modules["dask"]
-        tasks = [dask.delayed(work)(x, y, self._call, *extra) for x, y in self._parts]
+        tasks = [dask.delayed(work)(x, y, self._call, k, *extra)
+                 for k, (x, y) in enumerate(self._parts)]
         try:
             return list(dask.compute(*tasks))
         except (TypeError, ValueError):
@@ -97,20 +98,22 @@ class DaskSource(Source):
                                f"({type(error).__name__}: {error}); nothing was drawn.") from error
 
 
-def _chunk_points(x: Any, y: Any, call: str) -> tuple[Any, Any]:
-    xs, ys = chunk_values(x, call, "x"), chunk_values(y, call, "y")
+def _chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
+    xs = chunk_values(x, call, f"x (partition {part})")
+    ys = chunk_values(y, call, f"y (partition {part})")
     if len(xs) != len(ys):
-        raise ValueError(f"{call}: a part of x has {len(xs)} values but y has {len(ys)}; "
+        raise ValueError(f"{call}: partition {part} of x has {len(xs)} values but y has "
+                         f"{len(ys)}; "
                          "x and y must have the same length.")
     return xs, ys
 
 
-def _chunk_summary(x: Any, y: Any, call: str, y_log: bool) -> Summary:
-    return summary(*_chunk_points(x, y, call), y_log)
+def _chunk_summary(x: Any, y: Any, call: str, part: int, y_log: bool) -> Summary:
+    return summary(*_chunk_points(x, y, call, part), y_log)
 
 
-def _chunk_reduced(x: Any, y: Any, call: str, grid: Grid) -> tuple[Any, Any]:
-    return reduced(*_chunk_points(x, y, call), grid)
+def _chunk_reduced(x: Any, y: Any, call: str, part: int, grid: Grid) -> tuple[Any, Any]:
+    return reduced(*_chunk_points(x, y, call, part), grid)
 
 
 def _joined(parts: list[tuple[Any, Any]]) -> tuple[Any, Any]:
