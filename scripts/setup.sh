@@ -34,4 +34,5 @@ python3 -m pip install -q --disable-pip-version-check \
   "scikit-build-core>=0.10" "cmake>=3.25" ninja pytest numpy mypy
 # Optional for lodra, installed so that the tests of data from these libraries (and of the
 # notebook display) run.
-python3 -m pip install -q --disable-pip-version-check pandas polars pyarrow ipython
+python3 -m pip install -q --disable-pip-version-check pandas polars pyarrow ipython \
+  "dask[dataframe,distributed]"

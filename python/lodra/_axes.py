@@ -9,9 +9,8 @@ from lodra._arguments import describe, integer, number, string
 from lodra._color import Color, ColorLike, color_spec
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
+from lodra._foreign import is_partitioned
 from lodra._native_log import NativeLog
-from lodra._partitioned import is_partitioned, source_of
-from lodra._partitioned_line import PartitionedLine
 from lodra._series import (
     DistributionData, SeriesData, groups_of, keyed_distributions, keyed_series)
 from lodra._size import Size, SizeLike, size_spec
@@ -329,6 +328,10 @@ class Axes:
         if data is None and not (is_partitioned(x) or is_partitioned(y)):
             getattr(self._native, kind)(self._row, self._col, *self._xy(call, x, y), *rest)
             return
+        # Imported here: reductions need numpy, which drawing from memory does not.
+        from lodra._partitioned import source_of
+        from lodra._partitioned_line import PartitionedLine
+
         line = PartitionedLine(source_of(x, y, data, call), call, *self._log_scales)
         self._native.deferred(kind, (self._row, self._col, line, *rest))
 

@@ -74,8 +74,8 @@ class Figure:
         at = self._cell(call, row, col)
         spans = (integer(row_span, call, "row_span"), integer(col_span, call, "col_span"))
         scales = self._scales(call, x, y)
-        cell = self._native.add_axes(*at, *spans, *scales)
-        return Axes(self, self._native, *cell, _log_scales(scales))
+        cell: tuple[int, int] = self._native.add_axes(*at, *spans, *scales)
+        return Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
 
     def axes_at(self, row: int | None = None, col: int | None = None, *,
                 x: ScaleLike = Scale.linear(), y: ScaleLike = Scale.linear()) -> Axes:
@@ -83,8 +83,8 @@ class Figure:
         scales `x` and `y`."""
         call = "Figure.axes_at()"
         scales = self._scales(call, x, y)
-        cell = self._native.axes_at(*self._cell(call, row, col), *scales)
-        return Axes(self, self._native, *cell, _log_scales(scales))
+        cell: tuple[int, int] = self._native.axes_at(*self._cell(call, row, col), *scales)
+        return Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
 
     def cells(self, count: int) -> list[tuple[int, int]]:
         """The first `count` cells of the grid in reading order, as (row, col)."""
@@ -108,11 +108,13 @@ class Figure:
 
     def to_png(self, dpi: int = DEFAULT_DPI) -> bytes:
         """The figure as a PNG image at `dpi` pixels per inch."""
-        return self._native.to_png(integer(dpi, "Figure.to_png()", "dpi"))
+        png: bytes = self._native.to_png(integer(dpi, "Figure.to_png()", "dpi"))
+        return png
 
     def to_svg(self, text: SvgText | str = SvgText.OUTLINES) -> str:
         """The figure as an SVG document, its text as glyph outlines or as editable text."""
-        return self._native.to_svg(code(SvgText, text, "Figure.to_svg()", "text"))
+        svg: str = self._native.to_svg(code(SvgText, text, "Figure.to_svg()", "text"))
+        return svg
 
     def save_png(self, path: str | os.PathLike[str], dpi: int = DEFAULT_DPI) -> None:
         """Writes the figure to `path` as a PNG image at `dpi` pixels per inch."""

@@ -14,7 +14,7 @@ import numpy
 from lodra._arguments import describe
 from lodra._chunk_summary import Summary, summary
 from lodra._data import numbers
-from lodra._foreign import column, library_of
+from lodra._foreign import column, is_partitioned, library_of
 from lodra._m4 import Grid, reduced
 
 
@@ -31,12 +31,6 @@ class Source:
     def gathered(self) -> tuple[Any, Any]:
         """Every point, as float64 arrays."""
         raise NotImplementedError
-
-
-def is_partitioned(value: object) -> bool:
-    """Whether `value` is a Dask collection or a Polars lazy frame."""
-    return library_of(value) == "dask" or (
-        library_of(value) == "polars" and type(value).__name__ == "LazyFrame")
 
 
 def source_of(x: Any, y: Any, data: Any, call: str) -> Source:

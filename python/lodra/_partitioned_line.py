@@ -133,8 +133,8 @@ def _shares_x(figure: NativeLog, candidate: Call, call: Call) -> bool:
         return False
     share = figure.arguments[5]
     (row, col), (other_row, other_col) = call[1][:2], candidate[1][:2]
-    return {_SHARE_NONE: (row, col) == (other_row, other_col), _SHARE_ROW: row == other_row,
-            _SHARE_COL: col == other_col}.get(share, True)
+    return bool({_SHARE_NONE: (row, col) == (other_row, other_col), _SHARE_ROW: row == other_row,
+                 _SHARE_COL: col == other_col}.get(share, True))
 
 
 def _buckets(figure: NativeLog, call: Call, line: PartitionedLine, low: float,

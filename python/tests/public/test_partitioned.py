@@ -12,7 +12,7 @@ import pytest
 
 from lodra import DataError, Figure, Scale, Theme, UsageError
 
-Draw = Callable[[Any, Any, Any], None]
+Draw = Callable[..., None]
 
 
 @pytest.fixture(scope="module")
