@@ -147,8 +147,8 @@ def test_refusals_name_the_fault(client: Any) -> None:
         (frame([3.0, 4.0, 1.0, 2.0], [1.0] * 4), DataError, "x decreases"),
         (frame([1.0, 2.0, 3.0, 4.0], [1.0, math.inf, 0, 0]), DataError,
          "y holds inf; values must be finite"),
-        (frame([1.0, 2.0, 3.0, 4.0], [1.0, 2.0, "3", 4.0]), TypeError,
-         r"y \(partition 1\)\[0\] is a str"),
+        (dd.concat([frame([1.0, 2.0], [1.0, 2.0], 1), frame([3.0, 4.0], ["3", "4"], 1)]),
+         TypeError, r"y \(partition 1\)\[0\] is a str"),
     ]
     for data, error, message in refused:
         figure = Figure()
