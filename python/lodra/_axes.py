@@ -5,7 +5,7 @@ from __future__ import annotations
 from collections.abc import Mapping, Sequence
 from typing import TYPE_CHECKING, Any
 
-from lodra._arguments import describe, integer, number, string
+from lodra._arguments import describe, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
@@ -302,7 +302,7 @@ class Axes:
               dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
         """Adds a vertical reference line at `x`: a number, or a category's name."""
         call = "Axes.vline()"
-        at = x if isinstance(x, str) else number(x, call, "x")
+        at = valid_text(x, call, "x") if isinstance(x, str) else number(x, call, "x")
         self._native.vline(self._row, self._col, at, *self._key(call, label, color),
                            *self._stroke(call, dash, width))
 
