@@ -120,7 +120,7 @@ class Figure:
     def to_pdf(self) -> bytes:
         """The figure as a one-page PDF of its size, vector throughout, its text as glyph
         outlines (the document needs no fonts). The same figure gives the same bytes."""
-        return _lodra_plus.to_pdf(self._native)
+        return _lodra_plus.to_pdf(self._native.drawable())
 
     def save_png(self, path: str | os.PathLike[str], dpi: int = DEFAULT_DPI) -> None:
         """Writes the figure to `path` as a PNG image at `dpi` pixels per inch."""
@@ -136,7 +136,8 @@ class Figure:
 
     def save_pdf(self, path: str | os.PathLike[str]) -> None:
         """Writes the figure to `path` as a one-page PDF (see `to_pdf`)."""
-        write_atomically(path, _lodra_plus.pdf_for_file(self._native), "Figure.save_pdf()")
+        pdf = _lodra_plus.pdf_for_file(self._native.drawable())
+        write_atomically(path, pdf, "Figure.save_pdf()")
 
     def save(self, path: str | os.PathLike[str], *, dpi: int = DEFAULT_DPI,
              text: SvgText | str = SvgText.OUTLINES) -> None:
