@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
+#include "base/theme.h"
 #include "draw/line.h"
 #include "draw/panel_context.h"
-#include "theme.h"
 
 namespace {
 
