@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace lodra::draw::downsample {
 
@@ -13,16 +14,6 @@ namespace {
 bool thinnable(std::size_t points, std::size_t buckets, double lo, double hi) {
   return buckets >= 1 && points > 0 && buckets <= (points - 1) / 4 && std::isfinite(lo) &&
          std::isfinite(hi) && lo < hi;
-}
-
-bool never_decreases(std::span<const double> xs) {
-  double last = -std::numeric_limits<double>::infinity();
-  for (double x : xs) {
-    if (std::isnan(x)) continue;
-    if (x < last) return false;
-    last = x;
-  }
-  return true;
 }
 
 void append_all(std::size_t first, std::size_t end, Indices& out) {
@@ -109,11 +100,20 @@ struct Window {
   std::size_t leave = 0;
 };
 
-Window window(std::span<const double> xs, double lo, double hi) {
-  Window w;
-  while (w.enter < xs.size() && !(xs[w.enter] >= lo)) ++w.enter;
-  w.leave = w.enter;
-  while (w.leave < xs.size() && !(xs[w.leave] > hi)) ++w.leave;
+// The window, found in the same pass that checks that x never decreases (not-a-number aside);
+// absent when it does decrease.
+std::optional<Window> sorted_window(std::span<const double> xs, double lo, double hi) {
+  Window w{xs.size(), xs.size()};
+  bool entered = false, left = false;
+  double last = -std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double x = xs[i];
+    if (std::isnan(x)) continue;
+    if (x < last) return std::nullopt;
+    last = x;
+    if (!entered && x >= lo) w.enter = i, entered = true;
+    if (entered && !left && x > hi) w.leave = i, left = true;
+  }
   return w;
 }
 
@@ -127,9 +127,11 @@ Indices every_index(std::size_t count) {
   return all;
 }
 
-bool visible_thinning_applies(std::span<const double> xs, std::size_t buckets, double lo,
-                              double hi) {
-  return thinnable(xs.size(), buckets, lo, hi) && never_decreases(xs);
+// The window when thinning applies to the visible points: enough of them, and sorted.
+std::optional<Window> thinnable_window(std::span<const double> xs, std::size_t buckets, double lo,
+                                       double hi) {
+  if (!thinnable(xs.size(), buckets, lo, hi)) return std::nullopt;
+  return sorted_window(xs, lo, hi);
 }
 
 void append_visible(std::span<const double> xs, std::span<const double> ys, std::size_t buckets,
@@ -158,7 +160,7 @@ Indices m4_indices(std::span<const double> xs, std::span<const double> ys, std::
                    double lo, double hi) {
   const std::size_t count = pair_count(xs, ys);
   xs = xs.first(count);
-  if (!thinnable(count, buckets, lo, hi) || !never_decreases(xs)) return every_index(count);
+  if (!thinnable_window(xs, buckets, lo, hi)) return every_index(count);
   Indices kept;
   append_m4(xs, ys.first(count), buckets, lo, hi, 0, kept);
   return kept;
@@ -168,10 +170,11 @@ Indices visible_m4_indices(std::span<const double> xs, std::span<const double> y
                            std::size_t buckets, double lo, double hi) {
   const std::size_t count = pair_count(xs, ys);
   xs = xs.first(count);
-  if (!visible_thinning_applies(xs, buckets, lo, hi)) return every_index(count);
+  const std::optional<Window> w = thinnable_window(xs, buckets, lo, hi);
+  if (!w) return every_index(count);
   Indices kept;
   kept.reserve(4 * buckets + 2);
-  append_visible(xs, ys, buckets, lo, hi, window(xs, lo, hi), kept);
+  append_visible(xs, ys, buckets, lo, hi, *w, kept);
   return kept;
 }
 
@@ -180,8 +183,9 @@ Indices clipped_m4_indices(std::span<const double> xs, std::span<const double> y
                            double wide_hi) {
   const std::size_t count = pair_count(xs, ys);
   xs = xs.first(count);
-  if (!visible_thinning_applies(xs, buckets, lo, hi)) return every_index(count);
-  const Window w = window(xs, lo, hi);
+  const std::optional<Window> found = thinnable_window(xs, buckets, lo, hi);
+  if (!found) return every_index(count);
+  const Window w = *found;
   Indices visible;
   visible.reserve(4 * buckets + 2);
   append_visible(xs, ys, buckets, lo, hi, w, visible);

@@ -1,8 +1,9 @@
 #include "render/compositor.h"
 
 #include <algorithm>
-#include <system_error>
 #include <thread>
+
+#include "render/parallel_jobs.h"
 
 namespace lodra::render {
 
@@ -112,32 +113,15 @@ void composite(Pixmap& canvas, const SpriteSet& set, std::span<const Placement> 
   for (std::uint32_t b = 0; b + 1 < index.starts.size(); ++b) {
     if (index.starts[b] != index.starts[b + 1]) bands.push_back(b);
   }
-  const std::size_t lists = std::min<std::size_t>(bands.size(), workers);
-  // List k holds the bands k, k + lists, k + 2 × lists... of those with a stamp.
-  auto composite_list = [&](std::size_t k) {
-    for (std::size_t i = k; i < bands.size(); i += lists) {
-      const std::uint32_t band = bands[i];
-      const std::int64_t top = std::int64_t{band} * kBandRows;
-      const std::int64_t bottom = std::min<std::int64_t>(top + kBandRows, canvas.height());
-      for (std::uint32_t m = index.starts[band]; m < index.starts[band + 1]; ++m) {
-        blit_over(canvas, set, placements[index.members[m]], top, bottom);
-      }
+  // Bands are disjoint, so any worker may take any band.
+  run_jobs(bands.size(), workers, [&](std::size_t i, std::size_t) {
+    const std::uint32_t band = bands[i];
+    const std::int64_t top = std::int64_t{band} * kBandRows;
+    const std::int64_t bottom = std::min<std::int64_t>(top + kBandRows, canvas.height());
+    for (std::uint32_t m = index.starts[band]; m < index.starts[band + 1]; ++m) {
+      blit_over(canvas, set, placements[index.members[m]], top, bottom);
     }
-  };
-  std::vector<std::size_t> unstarted;  // lists whose thread could not be had
-  {
-    std::vector<std::jthread> started;
-    started.reserve(lists);
-    for (std::size_t k = 1; k < lists; ++k) {
-      try {
-        started.emplace_back(composite_list, k);
-      } catch (const std::system_error&) {
-        unstarted.push_back(k);
-      }
-    }
-    composite_list(0);  // the calling thread takes the first list
-    for (std::size_t k : unstarted) composite_list(k);
-  }  // joins every started worker
+  });
 }
 
 unsigned compositing_threads() {
