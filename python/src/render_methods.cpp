@@ -11,6 +11,7 @@
 #include "entry_points.h"
 #include "enum_codes.h"
 #include "errors.h"
+#include "pipeline/figure_output.h"
 #include "released_render.h"
 #include "typed_arguments.h"
 
@@ -25,7 +26,7 @@ PyObject* png(PyObject* self, PyObject* args, PyObject* kwargs) {
   auto dpi = read<std::int64_t>((*parsed)[0]);
   if (!dpi) return nullptr;
   return rendered_bytes(self, method.context,
-                        [&](const Figure& copy) { return copy.to_png(*dpi); });
+                        [&](const Figure& copy) { return pipeline::to_png(copy, *dpi); });
 }
 
 template <const RenderMethod& method>
@@ -38,8 +39,8 @@ PyObject* svg(PyObject* self, PyObject* args, PyObject* kwargs) {
   if (!mode) return nullptr;
   std::optional<Figure> figure = snapshot(self);
   if (!figure) return nullptr;
-  auto text = render_released<std::string>(*figure, method.context,
-                                           [&](const Figure& copy) { return copy.to_svg(*mode); });
+  auto text = render_released<std::string>(
+      *figure, method.context, [&](const Figure& copy) { return pipeline::to_svg(copy, *mode); });
   if (!text) return nullptr;
   return PyUnicode_FromStringAndSize(text->data(), static_cast<Py_ssize_t>(text->size()));
 }

@@ -4,6 +4,7 @@
 
 #include "entry_points.h"
 #include "figure_object.h"
+#include "pipeline/figure_output.h"
 #include "plus/registry.h"
 #include "released_render.h"
 
@@ -17,7 +18,8 @@ PyObject* pdf(PyObject*, PyObject* args, PyObject* kwargs) {
   if (!parsed) return nullptr;
   PyObject* figure = figure_of((*parsed)[0]);
   if (!figure) return nullptr;
-  return rendered_bytes(figure, function.context, [](const Figure& copy) { return copy.to_pdf(); });
+  return rendered_bytes(figure, function.context,
+                        [](const Figure& copy) { return pipeline::to_pdf(copy); });
 }
 
 constexpr RenderMethod kToPdf{
