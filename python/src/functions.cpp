@@ -8,6 +8,7 @@
 #include "enum_codes.h"
 #include "errors.h"
 #include "model/grid.h"
+#include "py_list.h"
 #include "py_ref.h"
 #include "resolve/statistics.h"
 #include "scale/log_base.h"
@@ -98,30 +99,19 @@ PyObject* grid_cells(PyObject*, PyObject* args, PyObject* kwargs) {
   if (!grid) return nullptr;
   auto cells = value_or_raise(grid->cells(count));
   if (!cells) return nullptr;
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(cells->size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < cells->size(); ++i) {
-    PyObject* cell = Py_BuildValue("(II)", (*cells)[i].row, (*cells)[i].col);
-    if (!cell) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), cell);  // steals
-  }
-  return list.release();
+  return new_list(*cells,
+                  [](const Cell& cell) { return Py_BuildValue("(II)", cell.row, cell.col); });
 }
 
 constexpr auto kNamedColorsFunction =
     unbound_signature("named_colors", "The named colors as `(name, 0xRRGGBBAA)` pairs.");
 
 PyObject* named_colors(PyObject*) {
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(kNamedColors.size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < kNamedColors.size(); ++i) {
-    const auto& [name, rgba] = kNamedColors[i];
-    PyObject* pair = Py_BuildValue("(s#k)", name.data(), static_cast<Py_ssize_t>(name.size()),
-                                   static_cast<unsigned long>(rgba.packed()));
-    if (!pair) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), pair);  // steals
-  }
-  return list.release();
+  return new_list(kNamedColors, [](const auto& named) {
+    const auto& [name, rgba] = named;
+    return Py_BuildValue("(s#k)", name.data(), static_cast<Py_ssize_t>(name.size()),
+                         static_cast<unsigned long>(rgba.packed()));
+  });
 }
 
 constexpr auto kColorHex =
@@ -200,14 +190,7 @@ std::optional<std::vector<double>> values_argument(const Signature<1>& function,
 }
 
 PyObject* float_list(const std::vector<double>& values) {
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(values.size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    PyObject* value = PyFloat_FromDouble(values[i]);
-    if (!value) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), value);  // steals
-  }
-  return list.release();
+  return new_list(values, PyFloat_FromDouble);
 }
 
 constexpr auto kBoxStats = unbound_signature(
@@ -234,14 +217,8 @@ PyObject* kde_scott(PyObject*, PyObject* args, PyObject* kwargs) {
   if (!values) return nullptr;
   auto curve = stats::kde_scott(*values, kDensityPoints);
   if (!curve) Py_RETURN_NONE;
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(curve->size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < curve->size(); ++i) {
-    PyObject* point = Py_BuildValue("(dd)", (*curve)[i].x, (*curve)[i].density);
-    if (!point) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), point);  // steals
-  }
-  return list.release();
+  return new_list(*curve,
+                  [](const auto& point) { return Py_BuildValue("(dd)", point.x, point.density); });
 }
 
 PyMethodDef functions[] = {
