@@ -5,7 +5,7 @@ from __future__ import annotations
 from collections.abc import Mapping, Sequence
 from typing import TYPE_CHECKING, Any
 
-from lodra import _lodra
+from lodra import _lodra, _lodra_plus
 from lodra._arguments import describe, integer, number, string
 from lodra._color import Color, ColorLike, color_spec
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
@@ -117,12 +117,12 @@ class Axes:
     def xtick_format(self, format: TickFormat) -> None:
         """Sets the format of the x tick labels."""
         spec = tick_format_spec(format, "Axes.xtick_format()", "format")
-        self._native.xtick_format(self._row, self._col, spec)
+        _lodra_plus.xtick_format(self._native, self._row, self._col, spec)
 
     def ytick_format(self, format: TickFormat) -> None:
         """Sets the format of the y tick labels."""
         spec = tick_format_spec(format, "Axes.ytick_format()", "format")
-        self._native.ytick_format(self._row, self._col, spec)
+        _lodra_plus.ytick_format(self._native, self._row, self._col, spec)
 
     def legend(self, style: LegendStyle | str,
                position: LegendPosition | str | None = None) -> None:

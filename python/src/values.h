@@ -66,7 +66,12 @@ std::optional<TickFormatTuple> tick_format_tuple(const Arg& arg);
 std::optional<std::uint32_t> packed_color(std::int64_t value);
 std::optional<ColorSpec> color_spec(const ColorTuple& color);
 std::optional<SizeSpec> size_spec(const SizeTuple& size);
-std::optional<TickFormat> tick_format(TickFormatTuple format);
+// The format of kind codes 0 to 3 with its decimals, without affixes; raises otherwise.
+std::optional<TickFormat> plain_tick_format(const TickFormatTuple& format);
+using PlainTickFormat = std::optional<TickFormat> (*)(const TickFormatTuple&);
+// The format `plain` makes of the kind and decimals, with the tuple's affixes.
+std::optional<TickFormat> tick_format(TickFormatTuple format,
+                                      PlainTickFormat plain = plain_tick_format);
 
 // A row or column as the caller gives it.
 struct CellIndex {

@@ -1,0 +1,82 @@
+// Tick formats beyond the first module's four kinds: grouped thousands (4 with the decimals the
+// ticks need, 5 with fixed decimals), compact units (6), powers of ten (7) and plain numbers
+// where short with powers where long (8). Kinds 0 to 3 are read as the first module reads them.
+#include <Python.h>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "entry_points.h"
+#include "figure_borrow.h"
+#include "figure_object.h"
+#include "panel_edit.h"
+#include "plus/registry.h"
+#include "values.h"
+
+namespace lodra::python {
+
+namespace {
+
+std::optional<TickFormat> any_plain_tick_format(const TickFormatTuple& format) {
+  switch (format.kind) {
+    case 4: return value_or_raise(TickFormat::grouped(std::nullopt));
+    case 5: return value_or_raise(TickFormat::grouped(format.decimals));
+    case 6: return TickFormat::compact();
+    case 7: return TickFormat::powers();
+    case 8: return TickFormat::short_or_powers();
+    default: return plain_tick_format(format);
+  }
+}
+
+constexpr auto kCheckTickFormat = unbound_signature(
+    "check_tick_format", {"format"},
+    "Checks a `(kind, decimals, prefix, suffix)` tick format of any kind (0 to 8) without using\n"
+    "it: the decimals of fixed, percent and grouped formats, and the text of the affixes.");
+
+PyObject* check_tick_format(PyObject*, PyObject* args, PyObject* kwargs) {
+  auto parsed = parse_arguments(args, kwargs, kCheckTickFormat);
+  if (!parsed) return nullptr;
+  auto tuple = tick_format_tuple((*parsed)[0]);
+  if (!tuple || !tick_format(std::move(*tuple), any_plain_tick_format)) return nullptr;
+  Py_RETURN_NONE;
+}
+
+constexpr FamilyMethod kXTickFormat{
+    unbound_signature("xtick_format", {"figure", "row", "col", "format"},
+                      "Sets the format of the x tick labels of the axes at (row, col), of any "
+                      "kind (0 to 8)."),
+    &AxesMut::xtick_format};
+constexpr FamilyMethod kYTickFormat{
+    unbound_signature("ytick_format", {"figure", "row", "col", "format"},
+                      "Sets the format of the y tick labels of the axes at (row, col), of any "
+                      "kind (0 to 8)."),
+    &AxesMut::ytick_format};
+
+template <const auto& method>
+PyObject* set_tick_format(PyObject*, PyObject* args, PyObject* kwargs) {
+  auto parsed = parse_arguments(args, kwargs, method);
+  if (!parsed) return nullptr;
+  PyObject* figure = figure_of((*parsed)[0]);
+  if (!figure) return nullptr;
+  FigureBorrow borrow(figure, FigureBorrow::Mode::Change);
+  if (!borrow) return nullptr;
+  auto in = read_arguments<std::int64_t, std::int64_t, TickFormatTuple>(*parsed, 1);
+  if (!in) return nullptr;
+  auto [row, col, tuple] = std::move(*in);
+  auto format = tick_format(std::move(tuple), any_plain_tick_format);
+  if (!format) return nullptr;
+  auto axes = value_or_raise(borrow.figure().axes_at_mut(row, col));
+  if (!axes) return nullptr;
+  return none_or_raise(((*axes).*method.operation)(std::move(*format)));
+}
+
+const PlusFunctions registered{
+    keywords_method<kCheckTickFormat, check_tick_format>(),
+    keywords_method<kXTickFormat, set_tick_format<kXTickFormat>>(),
+    keywords_method<kYTickFormat, set_tick_format<kYTickFormat>>(),
+};
+
+}  // namespace
+
+}  // namespace lodra::python
