@@ -1,6 +1,6 @@
 #include "arguments.h"
 
-#include "error.h"
+#include "base/error.h"
 
 namespace lodra::python {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-#include "color.h"
+#include "base/color.h"
 
 namespace lodra::render {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "render/pixmap.h"
 
 namespace lodra::render {

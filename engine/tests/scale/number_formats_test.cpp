@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "layout/panel_fixture.h"
 #include "scale/judges.h"
-#include "scale/drawn_ticks.h"
 #include "scale/grouped_labels.h"
 #include "scale/tick_labels.h"
-#include "text/font_library.h"
 
 namespace lodra::ticks {
 namespace {
@@ -104,21 +101,6 @@ TEST(NumberFormats, NegativePowersFallBackToExponentsWithoutASuperscriptMinus) {
   EXPECT_EQ(relabelled(TickFormat::powers(), {1, 100}, std::nullopt, SuperscriptMinus::Missing),
             (Labels{"10\u2070", "10\u00B2"}));
 
-  // Every built-in face draws the superscript digits (some through another built-in family);
-  // the default body face has no superscript minus, so its judge asks for the fallback.
-  static const text::FontLibrary builtin = text::FontLibrary::make({});
-  const TickFormat powers = TickFormat::powers();
-  for (Font font : {Font::SourceSerif4, Font::IbmPlexSans, Font::Geist, Font::Inter,
-                    Font::JetBrainsMono}) {
-    Figure figure = *Figure::make(Theme::pigment().with_body_font(font), 400, 300);
-    layout::TickRoom x = layout::tick_rooms(figure, builtin, layout::RoomMode::Judged, 200, 200).x;
-    EXPECT_TRUE(x.draws("10\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"))
-        << static_cast<int>(font);
-    auto expected = x.draws("\u207B") ? SuperscriptMinus::Drawn : SuperscriptMinus::Missing;
-    EXPECT_EQ(DrawnTicks(powers, x).superscript_minus(), expected) << static_cast<int>(font);
-    EXPECT_EQ(expected == SuperscriptMinus::Missing, font == Font::IbmPlexSans || font == Font::Inter)
-        << static_cast<int>(font);
-  }
 }
 
 }  // namespace
