@@ -19,6 +19,8 @@ if TYPE_CHECKING:
     from lodra._figure import Figure
 
 
+_LABEL_FITS = {"one_line": 0, "wrap": 1}
+
 class Axes:
     """One panel of a figure: its scales, labels, limits, ticks, legend and marks.
 
@@ -123,6 +125,14 @@ class Axes:
         """Sets the format of the y tick labels."""
         spec = tick_format_spec(format, "Axes.ytick_format()", "format")
         _lodra_plus.ytick_format(self._native, self._row, self._col, spec)
+
+    def xtick_labels(self, fit: str) -> None:
+        """Sets how x tick labels that would collide are made to fit: "wrap" (the default)
+        breaks them into lines at "\\n" and at spaces, up to three, and then shows every k-th
+        label; "one_line" keeps each label on one line as given."""
+        if not isinstance(fit, str) or fit not in _LABEL_FITS:
+            raise ValueError(f"Axes.xtick_labels(): fit is {fit!r}; pass 'wrap' or 'one_line'.")
+        _lodra_plus.xtick_labels(self._native, self._row, self._col, _LABEL_FITS[fit])
 
     def legend(self, style: LegendStyle | str,
                position: LegendPosition | str | None = None) -> None:

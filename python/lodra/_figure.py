@@ -73,7 +73,9 @@ class Figure:
         at = self._cell(call, row, col)
         spans = (integer(row_span, call, "row_span"), integer(col_span, call, "col_span"))
         cell = self._native.add_axes(*at, *spans, *self._scales(call, x, y))
-        return Axes(self, self._native, *cell)
+        axes = Axes(self, self._native, *cell)
+        axes.xtick_labels("wrap")
+        return axes
 
     def axes_at(self, row: int | None = None, col: int | None = None, *,
                 x: ScaleLike = Scale.linear(), y: ScaleLike = Scale.linear()) -> Axes:

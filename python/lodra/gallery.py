@@ -229,8 +229,20 @@ def numbers(theme: Theme) -> Figure:
     return fig
 
 
+def long_labels(theme: Theme) -> Figure:
+    """Thirty long category names, broken into lines and thinned until they read cleanly."""
+    fig = Figure(theme=theme, width=10, height=4.5)
+    fig.title("Long category names")
+    fig.subtitle("wrapped at spaces onto up to three lines, then every k-th shown")
+    ax = fig.add_axes(x="category")
+    names = [f"{REGIONS[i % 4]} district {i + 1}" for i in range(30)]
+    draw = random.Random(11)
+    ax.bar(names, [draw.uniform(20, 90) for _ in names], label="visits")
+    return fig
+
+
 CHARTS: list[Chart] = [lines, points, bars, distributions, intervals, references, legends,
-                       shared, log_axes, numbers]
+                       shared, log_axes, numbers, long_labels]
 THEMES = {"pigment": Theme.pigment, "graphite": Theme.graphite, "midnight": Theme.midnight}
 
 

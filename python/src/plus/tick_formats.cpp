@@ -8,9 +8,7 @@
 #include <utility>
 
 #include "entry_points.h"
-#include "figure_borrow.h"
-#include "figure_object.h"
-#include "panel_edit.h"
+#include "plus/axes_edit.h"
 #include "plus/registry.h"
 #include "values.h"
 
@@ -55,20 +53,13 @@ constexpr FamilyMethod kYTickFormat{
 
 template <const auto& method>
 PyObject* set_tick_format(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, method);
-  if (!parsed) return nullptr;
-  PyObject* figure = figure_of((*parsed)[0]);
-  if (!figure) return nullptr;
-  FigureBorrow borrow(figure, FigureBorrow::Mode::Change);
-  if (!borrow) return nullptr;
-  auto in = read_arguments<std::int64_t, std::int64_t, TickFormatTuple>(*parsed, 1);
-  if (!in) return nullptr;
-  auto [row, col, tuple] = std::move(*in);
-  auto format = tick_format(std::move(tuple), any_plain_tick_format);
-  if (!format) return nullptr;
-  auto axes = value_or_raise(borrow.figure().axes_at_mut(row, col));
-  if (!axes) return nullptr;
-  return none_or_raise(((*axes).*method.operation)(std::move(*format)));
+  return edit_axes(args, kwargs, method, [](const Parsed<4>& a) -> std::optional<Edit> {
+    auto in = read_arguments<TickFormatTuple>(a, 3);
+    if (!in) return std::nullopt;
+    auto format = tick_format(std::get<0>(std::move(*in)), any_plain_tick_format);
+    if (!format) return std::nullopt;
+    return [f = std::move(*format)](AxesMut& axes) { return (axes.*method.operation)(f); };
+  });
 }
 
 const PlusFunctions registered{
