@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export PIP_BREAK_SYSTEM_PACKAGES=1
 python3 -m pip install --no-build-isolation --disable-pip-version-check -q .
-python3 scripts/gallery.py build/gallery
+python3 -m lodra.gallery build/gallery

@@ -31,4 +31,7 @@ fi
 # Debian's own Python refuses pip installs outside a virtual environment unless told otherwise.
 export PIP_BREAK_SYSTEM_PACKAGES=1
 python3 -m pip install -q --disable-pip-version-check \
-  "scikit-build-core>=0.10" "cmake>=3.25" ninja pytest numpy
+  "scikit-build-core>=0.10" "cmake>=3.25" ninja pytest numpy mypy
+# Optional for lodra, installed so that the tests of data from these libraries (and of the
+# notebook display) run.
+python3 -m pip install -q --disable-pip-version-check pandas polars pyarrow ipython

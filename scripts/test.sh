@@ -13,3 +13,7 @@ ctest --test-dir build/engine-tests --output-on-failure --no-tests=error
 
 python3 -m pip install --no-build-isolation --disable-pip-version-check -q .
 python3 -m pytest -q python/tests
+# The examples in the package's docstrings, run against the installed package.
+python3 -m pytest -q -p no:cacheprovider --doctest-modules --pyargs lodra
+# Static types of the public package (the gallery included) and of its tests.
+(cd python && python3 -m mypy --strict lodra tests/public)

@@ -4,6 +4,8 @@ The native module creates them with the message as the only argument and then se
 ``_lodra_parameter`` and ``_lodra_hint``; the read-only properties below expose those.
 """
 
+from __future__ import annotations
+
 
 class LodraError(ValueError):
     """Base class of every error lodra reports about the caller's arguments."""
@@ -21,7 +23,7 @@ class LodraError(ValueError):
         """One sentence saying what to change, or None."""
         return self._lodra_hint
 
-    def __setattr__(self, name, value):
+    def __setattr__(self, name: str, value: object) -> None:
         super().__setattr__(name, value)
         if name == "_lodra_hint" and value is not None:
             note = f"hint: {value}"
@@ -39,3 +41,11 @@ class StyleError(LodraError):
 
 class UsageError(LodraError):
     """The interface was used in a way that cannot work."""
+
+
+def style_error(call: str, parameter: str, problem: str, hint: str | None = None) -> StyleError:
+    """A `StyleError` of the package's own, shaped as the native module shapes its errors."""
+    error = StyleError(f"{call}: {problem}")
+    error._lodra_parameter = parameter
+    error._lodra_hint = hint
+    return error

@@ -89,6 +89,13 @@ std::optional<std::string> to_text(const Arg& arg) {
   return std::string(utf8, static_cast<std::size_t>(size));
 }
 
+bool is_instance(const Arg& arg, PyObject* type, std::string_view name) {
+  if (!type) return false;
+  if (PyObject_TypeCheck(arg.object, reinterpret_cast<PyTypeObject*>(type))) return true;
+  raise_wrong_type(arg, name);
+  return false;
+}
+
 bool is_tuple_of(const Arg& arg, Py_ssize_t size, std::string_view shape) {
   if (PyTuple_Check(arg.object) && PyTuple_Size(arg.object) == size) return true;
   const std::string expected = cat("a tuple ", shape);
@@ -136,8 +143,8 @@ bool parse_objects(PyObject* args, PyObject* kwargs, const char* function,
   PyObject* value = nullptr;
   for (Py_ssize_t position = 0; kwargs && PyDict_Next(kwargs, &position, &key, &value);) {
     std::size_t i = 0;
-    while (i < names.size() && !(PyUnicode_Check(key) &&
-                                 PyUnicode_CompareWithASCIIString(key, names[i]) == 0)) {
+    while (i < names.size() &&
+           !(PyUnicode_Check(key) && PyUnicode_CompareWithASCIIString(key, names[i]) == 0)) {
       ++i;
     }
     if (i == names.size()) {
@@ -154,8 +161,8 @@ bool parse_objects(PyObject* args, PyObject* kwargs, const char* function,
 
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (!objects[i]) {
-      raise_type_error(cat(function, "() missing required argument '", names[i], "' (pos ",
-                           i + 1, ")"));
+      raise_type_error(
+          cat(function, "() missing required argument '", names[i], "' (pos ", i + 1, ")"));
       return false;
     }
   }

@@ -39,6 +39,9 @@ std::string type_name(PyObject* object);
 std::optional<std::int64_t> to_int64(const Arg& arg);
 std::optional<double> to_double(const Arg& arg);
 std::optional<std::string> to_text(const Arg& arg);
+// An instance of the class `type` (null after raising, when creating the class failed), which
+// messages call `name`.
+bool is_instance(const Arg& arg, PyObject* type, std::string_view name);
 // A tuple of exactly `size` items; `shape` describes it in the message, such as
 // "(int, int, float)".
 bool is_tuple_of(const Arg& arg, Py_ssize_t size, std::string_view shape);
@@ -60,6 +63,12 @@ std::optional<std::array<Arg, N>> parse_arguments(PyObject* args, PyObject* kwar
   std::array<Arg, N> parsed;
   for (std::size_t i = 0; i < N; ++i) parsed[i] = Arg{objects[i], function, names[i]};
   return parsed;
+}
+
+// Parses the arguments of a described method (see entry_points.h), named by its description.
+template <class Described>
+auto parse_arguments(PyObject* args, PyObject* kwargs, const Described& described) {
+  return parse_arguments(args, kwargs, described.name, described.parameters);
 }
 
 }  // namespace lodra::python

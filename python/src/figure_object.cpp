@@ -10,6 +10,7 @@
 #include "errors.h"
 #include "figure_borrow.h"
 #include "mark_values.h"
+#include "owned_object.h"
 #include "panel_edit.h"
 #include "panel_methods.h"
 #include "render_methods.h"
@@ -27,27 +28,21 @@ PyObject* cell_tuple(const Axes& axes) {
   return Py_BuildValue("(II)", axes.range.row, axes.range.col);
 }
 
-PyObject* new_figure(PyTypeObject* type, Figure figure) {
-  auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
-  PyRef object(alloc(type, 0));
-  if (!object) return nullptr;
-  auto* held = reinterpret_cast<FigureObject*>(object.get());
-  held->figure = new Figure(std::move(figure));
-  held->borrows = 0;
-  return object.release();
-}
+using Owned = OwnedObject<FigureObject, Figure, &FigureObject::figure>;
+
+constexpr auto kFigure = unbound_signature(
+    "Figure", {"width", "height", "theme", "rows", "cols", "share_x", "share_y", "legend"},
+    "A figure: a size in inches, a theme, a grid and the axes placed on it with their marks.");
 
 PyObject* create(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(
-      args, kwargs, "Figure",
-      std::array{"width", "height", "theme", "rows", "cols", "share_x", "share_y", "legend"});
+  auto parsed = parse_arguments(args, kwargs, kFigure);
   if (!parsed) return nullptr;
   auto size = read_arguments<std::optional<double>, std::optional<double>>(*parsed, 0);
   if (!size) return nullptr;
   const Theme* theme = theme_of((*parsed)[2]);
   if (!theme) return nullptr;
-  auto codes = read_arguments<std::int64_t, std::int64_t, std::int64_t, std::int64_t,
-                              std::int64_t>(*parsed, 3);
+  auto codes = read_arguments<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>(
+      *parsed, 3);
   if (!codes) return nullptr;
   auto [width, height] = *size;
   auto [rows, cols, share_x, share_y, legend_code] = *codes;
@@ -69,13 +64,18 @@ PyObject* create(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
   auto figure = value_or_raise(Figure::with_grid(*theme, *grid, width.value_or(6.0 * grid->cols),
                                                  height.value_or(4.0 * grid->rows)));
   if (!figure) return nullptr;
-  return new_figure(type, std::move(*figure));
+  return Owned::create(type, std::move(*figure));
 }
+
+constexpr auto kClone = signature(
+    "clone",
+    "An independent copy of this figure. Marks share their data, which never changes, so the\n"
+    "copy is cheap.");
 
 PyObject* clone(PyObject* self) {
   FigureBorrow borrow(self, Mode::Read);
   if (!borrow) return nullptr;
-  return new_figure(Py_TYPE(self), borrow.figure());
+  return Owned::create(Py_TYPE(self), borrow.figure());
 }
 
 // The cell and scale arguments shared by add_axes and axes_at, converted in argument order.
@@ -84,9 +84,9 @@ struct AxesQuery {
   Scale x, y;
 };
 
-std::optional<AxesQuery> axes_query(std::int64_t row_kind, std::int64_t row,
-                                    std::int64_t col_kind, std::int64_t col, std::int64_t x_kind,
-                                    double x_base, std::int64_t y_kind, double y_base) {
+std::optional<AxesQuery> axes_query(std::int64_t row_kind, std::int64_t row, std::int64_t col_kind,
+                                    std::int64_t col, std::int64_t x_kind, double x_base,
+                                    std::int64_t y_kind, double y_base) {
   auto row_index = cell_index(row_kind, row);
   if (!row_index) return std::nullopt;
   auto col_index = cell_index(col_kind, col);
@@ -98,12 +98,19 @@ std::optional<AxesQuery> axes_query(std::int64_t row_kind, std::int64_t row,
   return AxesQuery{*row_index, *col_index, *x_scale, *y_scale};
 }
 
+constexpr auto kAddAxes = signature(
+    "add_axes",
+    {"row_kind", "row", "col_kind", "col", "row_span", "col_span", "x_kind", "x_base", "y_kind",
+     "y_base"},
+    "Adds axes at the row `(row_kind, row)` and the column `(col_kind, col)`, spanning\n"
+    "`row_span × col_span` cells, with the x scale `(x_kind, x_base)` and the y scale\n"
+    "`(y_kind, y_base)`, and returns the `(row, col)` of their top-left cell. The core checks\n"
+    "the position and the scales, and a refused call adds nothing.");
+
 PyObject* add_axes(PyObject* self, PyObject* args, PyObject* kwargs) {
   FigureBorrow borrow(self, Mode::Change);
   if (!borrow) return nullptr;
-  auto parsed = parse_arguments(args, kwargs, "add_axes",
-                                std::array{"row_kind", "row", "col_kind", "col", "row_span",
-                                           "col_span", "x_kind", "x_base", "y_kind", "y_base"});
+  auto parsed = parse_arguments(args, kwargs, kAddAxes);
   if (!parsed) return nullptr;
   auto in = read_arguments<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
                            std::int64_t, std::int64_t, double, std::int64_t, double>(*parsed, 0);
@@ -118,12 +125,16 @@ PyObject* add_axes(PyObject* self, PyObject* args, PyObject* kwargs) {
   return cell_tuple(figure.axes()[*index]);
 }
 
+constexpr auto kAxesAt = signature(
+    "axes_at", {"row_kind", "row", "col_kind", "col", "x_kind", "x_base", "y_kind", "y_base"},
+    "The `(row, col)` of the top-left cell of the axes found at the row `(row_kind, row)`\n"
+    "and the column `(col_kind, col)`, after the core has checked that they were created\n"
+    "with the x scale `(x_kind, x_base)` and the y scale `(y_kind, y_base)`.");
+
 PyObject* axes_at(PyObject* self, PyObject* args, PyObject* kwargs) {
   FigureBorrow borrow(self, Mode::Read);
   if (!borrow) return nullptr;
-  auto parsed = parse_arguments(args, kwargs, "axes_at",
-                                std::array{"row_kind", "row", "col_kind", "col", "x_kind",
-                                           "x_base", "y_kind", "y_base"});
+  auto parsed = parse_arguments(args, kwargs, kAxesAt);
   if (!parsed) return nullptr;
   auto in = read_arguments<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
                            double, std::int64_t, double>(*parsed, 0);
@@ -137,12 +148,14 @@ PyObject* axes_at(PyObject* self, PyObject* args, PyObject* kwargs) {
   return cell_tuple(**axes);
 }
 
+// figure_title and figure_subtitle.
 using FigureTextOperation = void (Figure::*)(std::string);
-template <const PanelMethod<FigureTextOperation>& method>
+
+template <const auto& method>
 PyObject* set_figure_text(PyObject* self, PyObject* args, PyObject* kwargs) {
   FigureBorrow borrow(self, Mode::Change);
   if (!borrow) return nullptr;
-  auto parsed = parse_arguments(args, kwargs, method.name, std::array{"text"});
+  auto parsed = parse_arguments(args, kwargs, method);
   if (!parsed) return nullptr;
   auto text = to_text((*parsed)[0]);
   if (!text) return nullptr;
@@ -150,32 +163,19 @@ PyObject* set_figure_text(PyObject* self, PyObject* args, PyObject* kwargs) {
   Py_RETURN_NONE;
 }
 
-constexpr PanelMethod<FigureTextOperation> kFigureTitle{"figure_title", &Figure::title};
-constexpr PanelMethod<FigureTextOperation> kFigureSubtitle{"figure_subtitle", &Figure::subtitle};
+constexpr FamilyMethod<FigureTextOperation, 1> kFigureTitle{
+    signature("figure_title", {"text"}, "Sets the figure title above every panel."),
+    &Figure::title};
+constexpr FamilyMethod<FigureTextOperation, 1> kFigureSubtitle{
+    signature("figure_subtitle", {"text"}, "Sets the figure subtitle below its title."),
+    &Figure::subtitle};
 
 const PyMethodDef figure_methods[] = {
-    no_args_method<clone>("clone",
-                          "clone($self)\n--\n\nAn independent copy of this figure. Marks share "
-                          "their data, which never changes, so the\ncopy is cheap."),
-    keywords_method<add_axes>(
-        "add_axes",
-        "add_axes($self, row_kind, row, col_kind, col, row_span, col_span, x_kind, x_base, "
-        "y_kind, y_base)\n--\n\nAdds axes at the row `(row_kind, row)` and the column "
-        "`(col_kind, col)`, spanning\n`row_span × col_span` cells, with the x scale `(x_kind, "
-        "x_base)` and the y scale\n`(y_kind, y_base)`, and returns the `(row, col)` of their "
-        "top-left cell. The core checks\nthe position and the scales, and a refused call adds "
-        "nothing."),
-    keywords_method<axes_at>(
-        "axes_at",
-        "axes_at($self, row_kind, row, col_kind, col, x_kind, x_base, y_kind, y_base)\n--\n\n"
-        "The `(row, col)` of the top-left cell of the axes found at the row `(row_kind, row)`\n"
-        "and the column `(col_kind, col)`, after the core has checked that they were created\n"
-        "with the x scale `(x_kind, x_base)` and the y scale `(y_kind, y_base)`."),
-    keywords_method<set_figure_text<kFigureTitle>>(
-        "figure_title", "figure_title($self, text)\n--\n\nSets the figure title above every panel."),
-    keywords_method<set_figure_text<kFigureSubtitle>>(
-        "figure_subtitle",
-        "figure_subtitle($self, text)\n--\n\nSets the figure subtitle below its title."),
+    no_args_method<kClone, clone>(),
+    keywords_method<kAddAxes, add_axes>(),
+    keywords_method<kAxesAt, axes_at>(),
+    keywords_method<kFigureTitle, set_figure_text<kFigureTitle>>(),
+    keywords_method<kFigureSubtitle, set_figure_text<kFigureSubtitle>>(),
 };
 
 // The whole-figure methods, the rendering ones, the per-panel ones, then the closing entry.
@@ -195,48 +195,21 @@ PyObject* create_entry(PyTypeObject* type, PyObject* args, PyObject* kwargs) noe
   return guarded([&] { return create(type, args, kwargs); });
 }
 
-// The instance holds no Python references; only its class needs visiting.
-int traverse(PyObject* self, visitproc visit, void* arg) {
-  Py_VISIT(Py_TYPE(self));
-  return 0;
-}
-
-void dealloc(PyObject* self) {
-  PyObject_GC_UnTrack(self);
-  delete reinterpret_cast<FigureObject*>(self)->figure;
-  PyTypeObject* type = Py_TYPE(self);
-  reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free))(self);
-  Py_DECREF(type);
-}
-
 PyObject* create_type() {
-  PyType_Slot slots[] = {
-      {Py_tp_doc,
-       const_cast<char*>("Figure(width, height, theme, rows, cols, share_x, share_y, legend)\n--\n\n"
-                         "A figure: a size in inches, a theme, a grid and the axes placed on it "
-                         "with their marks.")},
-      {Py_tp_new, reinterpret_cast<void*>(create_entry)},
-      {Py_tp_methods, method_table()},
-      {Py_tp_traverse, reinterpret_cast<void*>(traverse)},
-      {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
-      {0, nullptr},
-  };
-  PyType_Spec spec = {
-      "lodra._lodra.Figure",
-      sizeof(FigureObject),
-      0,
-      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_IMMUTABLETYPE,
-      slots,
-  };
-  return PyType_FromSpec(&spec);
+  return Owned::create_type("lodra._lodra.Figure", 0,
+                            {
+                                {Py_tp_doc, const_cast<char*>(kDocstring<kFigure>.data())},
+                                {Py_tp_new, reinterpret_cast<void*>(create_entry)},
+                                {Py_tp_methods, method_table()},
+                            });
 }
 
 }  // namespace
 
-PyObject* figure_type() {
-  static PyObject* type = nullptr;
-  if (!type) type = create_type();
-  return type;
+PyObject* figure_type() { return class_once<create_type>(); }
+
+PyObject* figure_of(const Arg& arg) {
+  return is_instance(arg, figure_type(), "Figure") ? arg.object : nullptr;
 }
 
 }  // namespace lodra::python

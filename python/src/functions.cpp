@@ -8,6 +8,7 @@
 #include "enum_codes.h"
 #include "errors.h"
 #include "model/grid.h"
+#include "py_list.h"
 #include "py_ref.h"
 #include "resolve/statistics.h"
 #include "scale/log_base.h"
@@ -31,17 +32,30 @@ PyObject* packed_or_raise(Result<Rgba>&& result) {
 }
 
 // One float argument checked by an engine constructor, such as check_alpha(a).
-template <class T>
-using Check = Result<T> (*)(double);
-
-template <const char* name, const char* argument, class T, Check<T> check>
+template <const auto& function>
 PyObject* check_float(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, name, std::array{argument});
+  auto parsed = parse_arguments(args, kwargs, function);
   if (!parsed) return nullptr;
   auto value = to_double((*parsed)[0]);
   if (!value) return nullptr;
-  return none_or_raise(check(*value));
+  return none_or_raise(function.operation(*value));
 }
+
+constexpr FamilyMethod kCheckAlpha{
+    unbound_signature("check_alpha", {"a"}, "Checks an opacity for `Color.alpha()`."),
+    &Alpha::make};
+constexpr FamilyMethod kCheckLogBase{
+    unbound_signature("check_log_base", {"base"}, "Checks a logarithm base for `Scale.log()`."),
+    &LogBase::make};
+constexpr FamilyMethod kCheckSizeTimes{
+    unbound_signature("check_size_times", {"factor"}, "Checks a factor for `Size.times()`."),
+    &SizeSpec::times};
+constexpr FamilyMethod kCheckSizePoints{
+    unbound_signature("check_size_points", {"points"}, "Checks a size in points for `Size.pt()`."),
+    &SizeSpec::pt};
+
+constexpr auto kEnumMembers = unbound_signature(
+    "enum_members", "The member tables of every bound enum, keyed by the Python enum name.");
 
 PyObject* enum_members_body(PyObject*) { return enum_members(); }
 
@@ -57,8 +71,12 @@ std::optional<std::array<std::int64_t, N>> int_arguments(const std::array<Arg, N
   return values;
 }
 
+constexpr auto kGridAutoSize = unbound_signature(
+    "grid_auto_size", {"rows", "cols"},
+    "The figure size in inches that fits a `rows × cols` grid when no size is given.");
+
 PyObject* grid_auto_size(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, "grid_auto_size", std::array{"rows", "cols"});
+  auto parsed = parse_arguments(args, kwargs, kGridAutoSize);
   if (!parsed) return nullptr;
   auto ints = int_arguments(*parsed);
   if (!ints) return nullptr;
@@ -67,9 +85,12 @@ PyObject* grid_auto_size(PyObject*, PyObject* args, PyObject* kwargs) {
   return Py_BuildValue("(dd)", 6.0 * grid->cols, 4.0 * grid->rows);
 }
 
+constexpr auto kGridCells = unbound_signature(
+    "grid_cells", {"rows", "cols", "count"},
+    "The first `count` cells of a `rows × cols` grid in row-major order, as `(row, col)`.");
+
 PyObject* grid_cells(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed =
-      parse_arguments(args, kwargs, "grid_cells", std::array{"rows", "cols", "count"});
+  auto parsed = parse_arguments(args, kwargs, kGridCells);
   if (!parsed) return nullptr;
   auto ints = int_arguments(*parsed);
   if (!ints) return nullptr;
@@ -78,39 +99,38 @@ PyObject* grid_cells(PyObject*, PyObject* args, PyObject* kwargs) {
   if (!grid) return nullptr;
   auto cells = value_or_raise(grid->cells(count));
   if (!cells) return nullptr;
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(cells->size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < cells->size(); ++i) {
-    PyObject* cell = Py_BuildValue("(II)", (*cells)[i].row, (*cells)[i].col);
-    if (!cell) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), cell);  // steals
-  }
-  return list.release();
+  return new_list(*cells,
+                  [](const Cell& cell) { return Py_BuildValue("(II)", cell.row, cell.col); });
 }
+
+constexpr auto kNamedColorsFunction =
+    unbound_signature("named_colors", "The named colors as `(name, 0xRRGGBBAA)` pairs.");
 
 PyObject* named_colors(PyObject*) {
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(kNamedColors.size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < kNamedColors.size(); ++i) {
-    const auto& [name, rgba] = kNamedColors[i];
-    PyObject* pair = Py_BuildValue("(s#k)", name.data(), static_cast<Py_ssize_t>(name.size()),
-                                   static_cast<unsigned long>(rgba.packed()));
-    if (!pair) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), pair);  // steals
-  }
-  return list.release();
+  return new_list(kNamedColors, [](const auto& named) {
+    const auto& [name, rgba] = named;
+    return Py_BuildValue("(s#k)", name.data(), static_cast<Py_ssize_t>(name.size()),
+                         static_cast<unsigned long>(rgba.packed()));
+  });
 }
 
+constexpr auto kColorHex =
+    unbound_signature("color_hex", {"code"}, "Parses `#RRGGBB` or `#RRGGBBAA` into `0xRRGGBBAA`.");
+
 PyObject* color_hex(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, "color_hex", std::array{"code"});
+  auto parsed = parse_arguments(args, kwargs, kColorHex);
   if (!parsed) return nullptr;
   auto code = to_text((*parsed)[0]);
   if (!code) return nullptr;
   return packed_or_raise(Rgba::hex(*code));
 }
 
+constexpr auto kColorRgb =
+    unbound_signature("color_rgb", {"r", "g", "b"},
+                      "An opaque color from three channels in `0..=255`, as `0xRRGGBBAA`.");
+
 PyObject* color_rgb(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, "color_rgb", std::array{"r", "g", "b"});
+  auto parsed = parse_arguments(args, kwargs, kColorRgb);
   if (!parsed) return nullptr;
   auto channels = int_arguments(*parsed);
   if (!channels) return nullptr;
@@ -118,8 +138,12 @@ PyObject* color_rgb(PyObject*, PyObject* args, PyObject* kwargs) {
   return packed_or_raise(Rgba::from_ints(r, g, b));
 }
 
+constexpr auto kColorWithAlpha =
+    unbound_signature("color_with_alpha", {"rgba", "a"},
+                      "The color `rgba` with its alpha replaced by `a`, as `0xRRGGBBAA`.");
+
 PyObject* color_with_alpha(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, "color_with_alpha", std::array{"rgba", "a"});
+  auto parsed = parse_arguments(args, kwargs, kColorWithAlpha);
   if (!parsed) return nullptr;
   auto rgba = to_int64((*parsed)[0]);
   if (!rgba) return nullptr;
@@ -132,16 +156,24 @@ PyObject* color_with_alpha(PyObject*, PyObject* args, PyObject* kwargs) {
   return PyLong_FromUnsignedLong(Rgba::unpacked(*packed).with_alpha(alpha->value).packed());
 }
 
+constexpr auto kCheckPaletteIndex = unbound_signature(
+    "check_palette_index", {"index"}, "Checks a palette index for `Color.palette()`.");
+
 PyObject* check_palette_index(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, "check_palette_index", std::array{"index"});
+  auto parsed = parse_arguments(args, kwargs, kCheckPaletteIndex);
   if (!parsed) return nullptr;
   auto index = to_int64((*parsed)[0]);
   if (!index) return nullptr;
   return none_or_raise(ColorSpec::palette(*index, Alpha{}));
 }
 
+constexpr auto kCheckTickFormat = unbound_signature(
+    "check_tick_format", {"format"},
+    "Checks a tick format argument without using it: the decimals of `TickFormat.fixed()` and\n"
+    "`TickFormat.percent()`, and the text of `TickFormat.affix()`.");
+
 PyObject* check_tick_format(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, "check_tick_format", std::array{"format"});
+  auto parsed = parse_arguments(args, kwargs, kCheckTickFormat);
   if (!parsed) return nullptr;
   auto tuple = tick_format_tuple((*parsed)[0]);
   if (!tuple) return nullptr;
@@ -150,26 +182,23 @@ PyObject* check_tick_format(PyObject*, PyObject* args, PyObject* kwargs) {
 }
 
 // The values of the statistics entry points, copied out of their buffer.
-std::optional<std::vector<double>> values_argument(const char* function, PyObject* args,
+std::optional<std::vector<double>> values_argument(const Signature<1>& function, PyObject* args,
                                                    PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, function, std::array{"values"});
+  auto parsed = parse_arguments(args, kwargs, function);
   if (!parsed) return std::nullopt;
   return floats((*parsed)[0].object);
 }
 
 PyObject* float_list(const std::vector<double>& values) {
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(values.size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    PyObject* value = PyFloat_FromDouble(values[i]);
-    if (!value) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), value);  // steals
-  }
-  return list.release();
+  return new_list(values, PyFloat_FromDouble);
 }
 
+constexpr auto kBoxStats = unbound_signature(
+    "box_stats", {"values"},
+    "Computes box statistics from a float64 buffer for tests, not the public Python API.");
+
 PyObject* box_stats(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto values = values_argument("box_stats", args, kwargs);
+  auto values = values_argument(kBoxStats, args, kwargs);
   if (!values) return nullptr;
   auto box = stats::box_stats(*values);
   if (!box) Py_RETURN_NONE;
@@ -179,81 +208,35 @@ PyObject* box_stats(PyObject*, PyObject* args, PyObject* kwargs) {
                        box->whisker_high, outliers.get());
 }
 
+constexpr auto kKdeScott = unbound_signature(
+    "kde_scott", {"values"},
+    "Computes Scott kernel density from a float64 buffer for tests, not the public Python API.");
+
 PyObject* kde_scott(PyObject*, PyObject* args, PyObject* kwargs) {
-  auto values = values_argument("kde_scott", args, kwargs);
+  auto values = values_argument(kKdeScott, args, kwargs);
   if (!values) return nullptr;
   auto curve = stats::kde_scott(*values, kDensityPoints);
   if (!curve) Py_RETURN_NONE;
-  PyRef list(PyList_New(static_cast<Py_ssize_t>(curve->size())));
-  if (!list) return nullptr;
-  for (std::size_t i = 0; i < curve->size(); ++i) {
-    PyObject* point = Py_BuildValue("(dd)", (*curve)[i].x, (*curve)[i].density);
-    if (!point) return nullptr;
-    PyList_SetItem(list.get(), static_cast<Py_ssize_t>(i), point);  // steals
-  }
-  return list.release();
+  return new_list(*curve,
+                  [](const auto& point) { return Py_BuildValue("(dd)", point.x, point.density); });
 }
 
-constexpr char kCheckAlpha[] = "check_alpha";
-constexpr char kCheckLogBase[] = "check_log_base";
-constexpr char kCheckSizeTimes[] = "check_size_times";
-constexpr char kCheckSizePoints[] = "check_size_points";
-constexpr char kA[] = "a";
-constexpr char kBase[] = "base";
-constexpr char kFactor[] = "factor";
-constexpr char kPoints[] = "points";
-
 PyMethodDef functions[] = {
-    no_args_method<enum_members_body>(
-        "enum_members",
-        "enum_members()\n--\n\nThe member tables of every bound enum, keyed by the Python enum "
-        "name."),
-    keywords_method<grid_auto_size>(
-        "grid_auto_size",
-        "grid_auto_size(rows, cols)\n--\n\nThe figure size in inches that fits a `rows × cols` "
-        "grid when no size is given."),
-    keywords_method<grid_cells>(
-        "grid_cells",
-        "grid_cells(rows, cols, count)\n--\n\nThe first `count` cells of a `rows × cols` grid in "
-        "row-major order, as `(row, col)`."),
-    no_args_method<named_colors>(
-        "named_colors", "named_colors()\n--\n\nThe named colors as `(name, 0xRRGGBBAA)` pairs."),
-    keywords_method<color_hex>(
-        "color_hex",
-        "color_hex(code)\n--\n\nParses `#RRGGBB` or `#RRGGBBAA` into `0xRRGGBBAA`."),
-    keywords_method<color_rgb>(
-        "color_rgb",
-        "color_rgb(r, g, b)\n--\n\nAn opaque color from three channels in `0..=255`, as "
-        "`0xRRGGBBAA`."),
-    keywords_method<color_with_alpha>(
-        "color_with_alpha",
-        "color_with_alpha(rgba, a)\n--\n\nThe color `rgba` with its alpha replaced by `a`, as "
-        "`0xRRGGBBAA`."),
-    keywords_method<check_float<kCheckAlpha, kA, Alpha, &Alpha::make>>(
-        "check_alpha", "check_alpha(a)\n--\n\nChecks an opacity for `Color.alpha()`."),
-    keywords_method<check_palette_index>(
-        "check_palette_index",
-        "check_palette_index(index)\n--\n\nChecks a palette index for `Color.palette()`."),
-    keywords_method<check_float<kCheckLogBase, kBase, LogBase, &LogBase::make>>(
-        "check_log_base", "check_log_base(base)\n--\n\nChecks a logarithm base for `Scale.log()`."),
-    keywords_method<check_float<kCheckSizeTimes, kFactor, SizeSpec, &SizeSpec::times>>(
-        "check_size_times", "check_size_times(factor)\n--\n\nChecks a factor for `Size.times()`."),
-    keywords_method<check_float<kCheckSizePoints, kPoints, SizeSpec, &SizeSpec::pt>>(
-        "check_size_points",
-        "check_size_points(points)\n--\n\nChecks a size in points for `Size.pt()`."),
-    keywords_method<check_tick_format>(
-        "check_tick_format",
-        "check_tick_format(format)\n--\n\nChecks a tick format argument without using it: the "
-        "decimals of `TickFormat.fixed()` and\n`TickFormat.percent()`, and the text of "
-        "`TickFormat.affix()`."),
-    keywords_method<box_stats>(
-        "box_stats",
-        "box_stats(values)\n--\n\nComputes box statistics from a float64 buffer for tests, not "
-        "the public Python API."),
-    keywords_method<kde_scott>(
-        "kde_scott",
-        "kde_scott(values)\n--\n\nComputes Scott kernel density from a float64 buffer for tests, "
-        "not the public Python API."),
+    no_args_method<kEnumMembers, enum_members_body>(),
+    keywords_method<kGridAutoSize, grid_auto_size>(),
+    keywords_method<kGridCells, grid_cells>(),
+    no_args_method<kNamedColorsFunction, named_colors>(),
+    keywords_method<kColorHex, color_hex>(),
+    keywords_method<kColorRgb, color_rgb>(),
+    keywords_method<kColorWithAlpha, color_with_alpha>(),
+    keywords_method<kCheckAlpha, check_float<kCheckAlpha>>(),
+    keywords_method<kCheckPaletteIndex, check_palette_index>(),
+    keywords_method<kCheckLogBase, check_float<kCheckLogBase>>(),
+    keywords_method<kCheckSizeTimes, check_float<kCheckSizeTimes>>(),
+    keywords_method<kCheckSizePoints, check_float<kCheckSizePoints>>(),
+    keywords_method<kCheckTickFormat, check_tick_format>(),
+    keywords_method<kBoxStats, box_stats>(),
+    keywords_method<kKdeScott, kde_scott>(),
     {nullptr, nullptr, 0, nullptr},
 };
 

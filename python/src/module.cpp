@@ -5,6 +5,7 @@
 #include "figure_object.h"
 #include "functions.h"
 #include "model/mark_checks.h"
+#include "module_definition.h"
 #include "theme_object.h"
 
 namespace {
@@ -17,7 +18,9 @@ int add_version(PyObject* module) {
   return PyModule_AddStringConstant(module, "__version__", kVersion);
 }
 
-int add_max_bins(PyObject* module) { return PyModule_AddIntConstant(module, "MAX_BINS", lodra::kMaxBins); }
+int add_max_bins(PyObject* module) {
+  return PyModule_AddIntConstant(module, "MAX_BINS", lodra::kMaxBins);
+}
 
 int add_theme(PyObject* module) {
   PyObject* type = theme_type();
@@ -40,32 +43,17 @@ constexpr int (*kExports[])(PyObject* module) = {
     add_functions,
 };
 
-int exec_module(PyObject* module) noexcept {
-  return guarded([module] {
-    for (auto add : kExports) {
-      if (add(module) < 0) return -1;
-    }
-    return 0;
-  });
+int add_exports(PyObject* module) {
+  for (auto add : kExports) {
+    if (add(module) < 0) return -1;
+  }
+  return 0;
 }
-
-PyModuleDef_Slot slots[] = {
-    {Py_mod_exec, reinterpret_cast<void*>(exec_module)},
-    {0, nullptr},
-};
-
-PyModuleDef module_def = {
-    PyModuleDef_HEAD_INIT,
-    "_lodra",
-    "Native extension module behind the `lodra` Python package. Private: use `lodra` instead.",
-    0,
-    nullptr,
-    slots,
-    nullptr,
-    nullptr,
-    nullptr,
-};
 
 }  // namespace
 
-PyMODINIT_FUNC PyInit__lodra() { return PyModuleDef_Init(&module_def); }
+PyMODINIT_FUNC PyInit__lodra() {
+  return define_module<add_exports>(
+      "_lodra",
+      "Native extension module behind the `lodra` Python package. Private: use `lodra` instead.");
+}

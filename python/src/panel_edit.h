@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "entry_points.h"
 #include "errors.h"
 #include "figure_borrow.h"
 #include "model/axes_mut.h"
@@ -37,12 +38,12 @@ using Parsed = std::array<Arg, N>;
 // Takes the figure to change it, reads row and col, lets `convert` read and convert the other
 // arguments (their Python types first, then their values) into an edit, finds the axes and
 // applies the edit.
-template <std::size_t N, class Convert>
-PyObject* edit_panel(PyObject* self, PyObject* args, PyObject* kwargs, const char* function,
-                     const std::array<const char*, N>& names, Convert convert) {
+template <class Described, class Convert>
+PyObject* edit_panel(PyObject* self, PyObject* args, PyObject* kwargs, const Described& method,
+                     Convert convert) {
   FigureBorrow borrow(self, FigureBorrow::Mode::Change);
   if (!borrow) return nullptr;
-  auto parsed = parse_arguments(args, kwargs, function, names);
+  auto parsed = parse_arguments(args, kwargs, method);
   if (!parsed) return nullptr;
   auto cell = read_arguments<std::int64_t, std::int64_t>(*parsed, 0);
   if (!cell) return nullptr;
@@ -53,11 +54,13 @@ PyObject* edit_panel(PyObject* self, PyObject* args, PyObject* kwargs, const cha
   return none_or_raise((*edit)(*axes));
 }
 
-// The methods of one family differ only in the operation they run.
-template <class Operation>
-struct PanelMethod {
-  const char* name;
-  Operation operation;
-};
+// A per-panel method: the panel's row and col come before the parameters given.
+template <std::size_t N>
+constexpr Signature<N + 2> panel_signature(const char* name, const char* const (&parameters)[N],
+                                           const char* summary) {
+  Signature<N + 2> panel{name, {"row", "col"}, summary};
+  for (std::size_t i = 0; i < N; ++i) panel.parameters[i + 2] = parameters[i];
+  return panel;
+}
 
 }  // namespace lodra::python

@@ -31,8 +31,7 @@ std::optional<Figure> snapshot(PyObject* self) {
 // Renders the copy without the interpreter lock; an error is raised under the method's context
 // (an I/O error keeps its own).
 template <class T, class Render>
-std::optional<T> render_released(const Figure& figure, std::string_view context,
-                                 Render render) {
+std::optional<T> render_released(const Figure& figure, std::string_view context, Render render) {
   Result<T> result = [&] {
     GilRelease released;
     return render(figure);
@@ -44,14 +43,14 @@ std::optional<T> render_released(const Figure& figure, std::string_view context,
   return std::nullopt;
 }
 
-struct RenderMethod {
-  const char* name;
+// A rendering method: its description and the context its errors are raised under.
+struct RenderMethod : Signature<1> {
   std::string_view context;
 };
 
 template <const RenderMethod& method>
 PyObject* png(PyObject* self, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, method.name, std::array{"dpi"});
+  auto parsed = parse_arguments(args, kwargs, method);
   if (!parsed) return nullptr;
   auto dpi = read<std::int64_t>((*parsed)[0]);
   if (!dpi) return nullptr;
@@ -66,7 +65,7 @@ PyObject* png(PyObject* self, PyObject* args, PyObject* kwargs) {
 
 template <const RenderMethod& method>
 PyObject* svg(PyObject* self, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, method.name, std::array{"text"});
+  auto parsed = parse_arguments(args, kwargs, method);
   if (!parsed) return nullptr;
   auto code = read<std::int64_t>((*parsed)[0]);
   if (!code) return nullptr;
@@ -80,26 +79,28 @@ PyObject* svg(PyObject* self, PyObject* args, PyObject* kwargs) {
   return PyUnicode_FromStringAndSize(text->data(), static_cast<Py_ssize_t>(text->size()));
 }
 
-constexpr RenderMethod kToPng{"to_png", "Figure.to_png()"};
-constexpr RenderMethod kPngForFile{"png_for_file", "Figure.save_png()"};
-constexpr RenderMethod kToSvg{"to_svg", "Figure.to_svg()"};
-constexpr RenderMethod kSvgForFile{"svg_for_file", "Figure.save_svg()"};
+constexpr RenderMethod kToPng{signature("to_png", {"dpi"}, "Renders the figure as a PNG at `dpi`."),
+                              "Figure.to_png()"};
+constexpr RenderMethod kPngForFile{
+    signature("png_for_file", {"dpi"},
+              "Renders the figure as a PNG at `dpi` for `Figure.save_png()`, which reports its "
+              "errors."),
+    "Figure.save_png()"};
+constexpr RenderMethod kToSvg{
+    signature("to_svg", {"text"},
+              "Renders the figure as an SVG document, with text as `text` (an `SvgText` value)."),
+    "Figure.to_svg()"};
+constexpr RenderMethod kSvgForFile{
+    signature("svg_for_file", {"text"},
+              "Renders the figure as an SVG document for `Figure.save_svg()`, which reports its "
+              "errors."),
+    "Figure.save_svg()"};
 
 const PyMethodDef methods[] = {
-    keywords_method<png<kToPng>>(
-        "to_png", "to_png($self, dpi)\n--\n\nRenders the figure as a PNG at `dpi`."),
-    keywords_method<png<kPngForFile>>(
-        "png_for_file",
-        "png_for_file($self, dpi)\n--\n\nRenders the figure as a PNG at `dpi` for "
-        "`Figure.save_png()`, which reports its errors."),
-    keywords_method<svg<kToSvg>>(
-        "to_svg",
-        "to_svg($self, text)\n--\n\nRenders the figure as an SVG document, with text as `text` "
-        "(an `SvgText` value)."),
-    keywords_method<svg<kSvgForFile>>(
-        "svg_for_file",
-        "svg_for_file($self, text)\n--\n\nRenders the figure as an SVG document for "
-        "`Figure.save_svg()`, which reports its errors."),
+    keywords_method<kToPng, png<kToPng>>(),
+    keywords_method<kPngForFile, png<kPngForFile>>(),
+    keywords_method<kToSvg, svg<kToSvg>>(),
+    keywords_method<kSvgForFile, svg<kSvgForFile>>(),
 };
 
 }  // namespace

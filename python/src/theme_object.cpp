@@ -8,36 +8,41 @@
 #include "entry_points.h"
 #include "enum_codes.h"
 #include "errors.h"
+#include "owned_object.h"
 #include "values.h"
 
 namespace lodra::python {
 
 namespace {
 
+// clang-format off
 struct ThemeObject {
   PyObject_HEAD
   Theme* theme;  // owned
 };
+// clang-format on
 
-const Theme& theme_in(PyObject* object) { return *reinterpret_cast<ThemeObject*>(object)->theme; }
+using Owned = OwnedObject<ThemeObject, Theme, &ThemeObject::theme>;
 
 PyObject* theme_or_raise(Result<Theme>&& result) {
   auto theme = value_or_raise(std::move(result));
   return theme ? new_theme(std::move(*theme)) : nullptr;
 }
 
-constexpr std::array<const char*, 1> kValue = {"value"};
+// Every setter but with_palette takes one argument named `value`.
+constexpr Signature<1> value_setter(const char* name, const char* summary) {
+  return signature(name, {"value"}, summary);
+}
 
 // with_background and the other colour setters: the value must be a concrete colour.
-struct ColorSetter {
-  const char* name;
+struct ColorSetter : Signature<1> {
   std::string_view context;
   Theme (Theme::*apply)(Rgba) const;
 };
 
 template <const ColorSetter& setter>
 PyObject* set_color(PyObject* self, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, setter.name, kValue);
+  auto parsed = parse_arguments(args, kwargs, setter);
   if (!parsed) return nullptr;
   auto color = color_tuple((*parsed)[0]);
   if (!color) return nullptr;
@@ -45,44 +50,45 @@ PyObject* set_color(PyObject* self, PyObject* args, PyObject* kwargs) {
   if (!requested) return nullptr;
   auto rgba = value_or_raise(concrete(*requested, setter.context, "value", "value"));
   if (!rgba) return nullptr;
-  return new_theme((theme_in(self).*setter.apply)(*rgba));
+  return new_theme((Owned::value(self).*setter.apply)(*rgba));
 }
 
+// The enumeration that an enumeration setter takes.
+template <class Apply>
+struct SetterMember;
 template <class E>
-struct EnumSetter {
-  const char* name;
-  Theme (Theme::*apply)(E) const;
+struct SetterMember<Theme (Theme::*)(E) const> {
+  using type = E;
 };
 
-template <class E, const EnumSetter<E>& setter>
+template <const auto& setter>
 PyObject* set_enum(PyObject* self, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, setter.name, kValue);
+  auto parsed = parse_arguments(args, kwargs, setter);
   if (!parsed) return nullptr;
   auto code = to_int64((*parsed)[0]);
   if (!code) return nullptr;
-  auto member = enum_code<E>(*code);
+  auto member = enum_code<typename SetterMember<decltype(setter.operation)>::type>(*code);
   if (!member) return nullptr;
-  return new_theme((theme_in(self).*setter.apply)(*member));
+  return new_theme((Owned::value(self).*setter.operation)(*member));
 }
 
-struct NumberSetter {
-  const char* name;
-  Result<Theme> (Theme::*apply)(double) const;
-};
-
-template <const NumberSetter& setter>
+template <const auto& setter>
 PyObject* set_number(PyObject* self, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, setter.name, kValue);
+  auto parsed = parse_arguments(args, kwargs, setter);
   if (!parsed) return nullptr;
   auto value = to_double((*parsed)[0]);
   if (!value) return nullptr;
-  return theme_or_raise((theme_in(self).*setter.apply)(*value));
+  return theme_or_raise((Owned::value(self).*setter.operation)(*value));
 }
+
+constexpr auto kPalette = signature(
+    "with_palette", {"colors"},
+    "This theme with the palette `colors`, each of which must be concrete. The message of a\n"
+    "color that is not concrete names its index, e.g. `colors[2]`.");
 
 // Colours are converted in list order and the first failure wins, before the length check.
 PyObject* set_palette(PyObject* self, PyObject* args, PyObject* kwargs) {
-  auto parsed = parse_arguments(args, kwargs, "with_palette", std::array{"colors"});
-  if (!parsed) return nullptr;
+  auto parsed = parse_arguments(args, kwargs, kPalette);
   const Arg& colors = (*parsed)[0];
   auto items = sequence_items(colors, "color tuples");
   if (!items) return nullptr;
@@ -103,7 +109,7 @@ PyObject* set_palette(PyObject* self, PyObject* args, PyObject* kwargs) {
     if (!rgba) return nullptr;
     palette.push_back(*rgba);
   }
-  return theme_or_raise(theme_in(self).with_palette(std::move(palette)));
+  return theme_or_raise(Owned::value(self).with_palette(std::move(palette)));
 }
 
 template <Theme (*preset)()>
@@ -111,121 +117,107 @@ PyObject* make_preset(PyObject*) {
   return new_theme(preset());
 }
 
-constexpr ColorSetter kBackground{"with_background", "Theme.with_background()",
-                                  &Theme::with_background};
-constexpr ColorSetter kTextColor{"with_text_color", "Theme.with_text_color()",
-                                 &Theme::with_text_color};
-constexpr ColorSetter kMutedColor{"with_muted_color", "Theme.with_muted_color()",
-                                  &Theme::with_muted_color};
-constexpr ColorSetter kGridColor{"with_grid_color", "Theme.with_grid_color()",
-                                 &Theme::with_grid_color};
-constexpr ColorSetter kBaselineColor{"with_baseline_color", "Theme.with_baseline_color()",
-                                     &Theme::with_baseline_color};
+constexpr auto kPigment = unbound_signature(
+    "pigment", "The default theme: warm paper, serif titles, dotted horizontal grid.");
+constexpr auto kGraphite =
+    unbound_signature("graphite", "A clean white theme with a navy-led palette.");
+constexpr auto kMidnight =
+    unbound_signature("midnight", "A dark theme with a monospaced body font.");
 
-constexpr EnumSetter<GridLines> kGridLines{"with_grid_lines", &Theme::with_grid_lines};
-constexpr EnumSetter<Dash> kGridDash{"with_grid_dash", &Theme::with_grid_dash};
-constexpr EnumSetter<Font> kTitleFont{"with_title_font", &Theme::with_title_font};
-constexpr EnumSetter<Align> kTitleAlign{"with_title_align", &Theme::with_title_align};
-constexpr EnumSetter<Font> kBodyFont{"with_body_font", &Theme::with_body_font};
-constexpr EnumSetter<LegendStyle> kLegendStyle{"with_legend_style", &Theme::with_legend_style};
-constexpr EnumSetter<LegendPosition> kLegendPosition{"with_legend_position",
-                                                     &Theme::with_legend_position};
-constexpr EnumSetter<FillStyle> kFillStyle{"with_fill_style", &Theme::with_fill_style};
+constexpr ColorSetter kBackground{
+    value_setter("with_background", "This theme with the background color `value`."),
+    "Theme.with_background()", &Theme::with_background};
+constexpr ColorSetter kTextColor{
+    value_setter("with_text_color", "This theme with the text color `value`."),
+    "Theme.with_text_color()", &Theme::with_text_color};
+constexpr ColorSetter kMutedColor{
+    value_setter("with_muted_color", "This theme with the muted text color `value`."),
+    "Theme.with_muted_color()", &Theme::with_muted_color};
+constexpr ColorSetter kGridColor{
+    value_setter("with_grid_color", "This theme with the gridline color `value`."),
+    "Theme.with_grid_color()", &Theme::with_grid_color};
+constexpr ColorSetter kBaselineColor{
+    value_setter("with_baseline_color", "This theme with the baseline color `value`."),
+    "Theme.with_baseline_color()", &Theme::with_baseline_color};
 
-constexpr NumberSetter kFontScale{"with_font_scale", &Theme::with_font_scale};
-constexpr NumberSetter kLineWidth{"with_line_width", &Theme::with_line_width};
-constexpr NumberSetter kMarkerSize{"with_marker_size", &Theme::with_marker_size};
-constexpr NumberSetter kMarkerAlpha{"with_marker_alpha", &Theme::with_marker_alpha};
-constexpr NumberSetter kBaselineWidth{"with_baseline_width", &Theme::with_baseline_width};
-constexpr NumberSetter kBarCornerRadius{"with_bar_corner_radius", &Theme::with_bar_corner_radius};
-constexpr NumberSetter kHistGap{"with_hist_gap", &Theme::with_hist_gap};
+constexpr FamilyMethod kGridLines{
+    value_setter("with_grid_lines", "This theme with the gridlines `value` (a `GridLines` value)."),
+    &Theme::with_grid_lines};
+constexpr FamilyMethod kGridDash{
+    value_setter("with_grid_dash", "This theme with the gridline dash `value` (a `Dash` value)."),
+    &Theme::with_grid_dash};
+constexpr FamilyMethod kTitleFont{
+    value_setter("with_title_font", "This theme with the title font `value` (a `Font` value)."),
+    &Theme::with_title_font};
+constexpr FamilyMethod kTitleAlign{
+    value_setter("with_title_align",
+                 "This theme with the title alignment `value` (an `Align` value)."),
+    &Theme::with_title_align};
+constexpr FamilyMethod kBodyFont{
+    value_setter("with_body_font", "This theme with the body font `value` (a `Font` value)."),
+    &Theme::with_body_font};
+constexpr FamilyMethod kLegendStyle{
+    value_setter("with_legend_style",
+                 "This theme with the legend style `value` (a `LegendStyle` value)."),
+    &Theme::with_legend_style};
+constexpr FamilyMethod kLegendPosition{
+    value_setter("with_legend_position",
+                 "This theme with the panel legend position `value` (a `LegendPosition` value)."),
+    &Theme::with_legend_position};
+constexpr FamilyMethod kFillStyle{
+    value_setter("with_fill_style",
+                 "This theme with the fill style `value` (a `FillStyle` value)."),
+    &Theme::with_fill_style};
+
+constexpr FamilyMethod kFontScale{
+    value_setter("with_font_scale", "This theme with the font scale `value`."),
+    &Theme::with_font_scale};
+constexpr FamilyMethod kLineWidth{
+    value_setter("with_line_width", "This theme with the line width `value`, in points."),
+    &Theme::with_line_width};
+constexpr FamilyMethod kMarkerSize{
+    value_setter("with_marker_size", "This theme with the marker size `value`, in points."),
+    &Theme::with_marker_size};
+constexpr FamilyMethod kMarkerAlpha{
+    value_setter("with_marker_alpha", "This theme with the marker opacity `value`."),
+    &Theme::with_marker_alpha};
+constexpr FamilyMethod kBaselineWidth{
+    value_setter("with_baseline_width", "This theme with the baseline width `value`, in points."),
+    &Theme::with_baseline_width};
+constexpr FamilyMethod kBarCornerRadius{
+    value_setter("with_bar_corner_radius",
+                 "This theme with the bar corner radius `value`, in points."),
+    &Theme::with_bar_corner_radius};
+constexpr FamilyMethod kHistGap{
+    value_setter("with_hist_gap",
+                 "This theme with the gap between histogram bars `value`, in points."),
+    &Theme::with_hist_gap};
 
 PyMethodDef methods[] = {
-    no_args_method<make_preset<&Theme::pigment>>(
-        "pigment",
-        "pigment()\n--\n\nThe default theme: warm paper, serif titles, dotted horizontal grid.",
-        METH_STATIC),
-    no_args_method<make_preset<&Theme::graphite>>(
-        "graphite", "graphite()\n--\n\nA clean white theme with a navy-led palette.", METH_STATIC),
-    no_args_method<make_preset<&Theme::midnight>>(
-        "midnight", "midnight()\n--\n\nA dark theme with a monospaced body font.", METH_STATIC),
-    keywords_method<set_palette>(
-        "with_palette",
-        "with_palette($self, colors)\n--\n\nThis theme with the palette `colors`, each of which "
-        "must be concrete. The message of a\ncolor that is not concrete names its index, e.g. "
-        "`colors[2]`."),
-    keywords_method<set_color<kBackground>>(
-        "with_background",
-        "with_background($self, value)\n--\n\nThis theme with the background color `value`."),
-    keywords_method<set_color<kTextColor>>(
-        "with_text_color",
-        "with_text_color($self, value)\n--\n\nThis theme with the text color `value`."),
-    keywords_method<set_color<kMutedColor>>(
-        "with_muted_color",
-        "with_muted_color($self, value)\n--\n\nThis theme with the muted text color `value`."),
-    keywords_method<set_color<kGridColor>>(
-        "with_grid_color",
-        "with_grid_color($self, value)\n--\n\nThis theme with the gridline color `value`."),
-    keywords_method<set_color<kBaselineColor>>(
-        "with_baseline_color",
-        "with_baseline_color($self, value)\n--\n\nThis theme with the baseline color `value`."),
-    keywords_method<set_enum<GridLines, kGridLines>>(
-        "with_grid_lines",
-        "with_grid_lines($self, value)\n--\n\nThis theme with the gridlines `value` (a `GridLines` "
-        "value)."),
-    keywords_method<set_enum<Dash, kGridDash>>(
-        "with_grid_dash",
-        "with_grid_dash($self, value)\n--\n\nThis theme with the gridline dash `value` (a `Dash` "
-        "value)."),
-    keywords_method<set_enum<Font, kTitleFont>>(
-        "with_title_font",
-        "with_title_font($self, value)\n--\n\nThis theme with the title font `value` (a `Font` "
-        "value)."),
-    keywords_method<set_enum<Align, kTitleAlign>>(
-        "with_title_align",
-        "with_title_align($self, value)\n--\n\nThis theme with the title alignment `value` (an "
-        "`Align` value)."),
-    keywords_method<set_enum<Font, kBodyFont>>(
-        "with_body_font",
-        "with_body_font($self, value)\n--\n\nThis theme with the body font `value` (a `Font` "
-        "value)."),
-    keywords_method<set_enum<LegendStyle, kLegendStyle>>(
-        "with_legend_style",
-        "with_legend_style($self, value)\n--\n\nThis theme with the legend style `value` (a "
-        "`LegendStyle` value)."),
-    keywords_method<set_enum<LegendPosition, kLegendPosition>>(
-        "with_legend_position",
-        "with_legend_position($self, value)\n--\n\nThis theme with the panel legend position "
-        "`value` (a `LegendPosition` value)."),
-    keywords_method<set_enum<FillStyle, kFillStyle>>(
-        "with_fill_style",
-        "with_fill_style($self, value)\n--\n\nThis theme with the fill style `value` (a "
-        "`FillStyle` value)."),
-    keywords_method<set_number<kFontScale>>(
-        "with_font_scale",
-        "with_font_scale($self, value)\n--\n\nThis theme with the font scale `value`."),
-    keywords_method<set_number<kLineWidth>>(
-        "with_line_width",
-        "with_line_width($self, value)\n--\n\nThis theme with the line width `value`, in points."),
-    keywords_method<set_number<kMarkerSize>>(
-        "with_marker_size",
-        "with_marker_size($self, value)\n--\n\nThis theme with the marker size `value`, in "
-        "points."),
-    keywords_method<set_number<kMarkerAlpha>>(
-        "with_marker_alpha",
-        "with_marker_alpha($self, value)\n--\n\nThis theme with the marker opacity `value`."),
-    keywords_method<set_number<kBaselineWidth>>(
-        "with_baseline_width",
-        "with_baseline_width($self, value)\n--\n\nThis theme with the baseline width `value`, in "
-        "points."),
-    keywords_method<set_number<kBarCornerRadius>>(
-        "with_bar_corner_radius",
-        "with_bar_corner_radius($self, value)\n--\n\nThis theme with the bar corner radius "
-        "`value`, in points."),
-    keywords_method<set_number<kHistGap>>(
-        "with_hist_gap",
-        "with_hist_gap($self, value)\n--\n\nThis theme with the gap between histogram bars "
-        "`value`, in points."),
+    no_args_method<kPigment, make_preset<&Theme::pigment>>(METH_STATIC),
+    no_args_method<kGraphite, make_preset<&Theme::graphite>>(METH_STATIC),
+    no_args_method<kMidnight, make_preset<&Theme::midnight>>(METH_STATIC),
+    keywords_method<kPalette, set_palette>(),
+    keywords_method<kBackground, set_color<kBackground>>(),
+    keywords_method<kTextColor, set_color<kTextColor>>(),
+    keywords_method<kMutedColor, set_color<kMutedColor>>(),
+    keywords_method<kGridColor, set_color<kGridColor>>(),
+    keywords_method<kBaselineColor, set_color<kBaselineColor>>(),
+    keywords_method<kGridLines, set_enum<kGridLines>>(),
+    keywords_method<kGridDash, set_enum<kGridDash>>(),
+    keywords_method<kTitleFont, set_enum<kTitleFont>>(),
+    keywords_method<kTitleAlign, set_enum<kTitleAlign>>(),
+    keywords_method<kBodyFont, set_enum<kBodyFont>>(),
+    keywords_method<kLegendStyle, set_enum<kLegendStyle>>(),
+    keywords_method<kLegendPosition, set_enum<kLegendPosition>>(),
+    keywords_method<kFillStyle, set_enum<kFillStyle>>(),
+    keywords_method<kFontScale, set_number<kFontScale>>(),
+    keywords_method<kLineWidth, set_number<kLineWidth>>(),
+    keywords_method<kMarkerSize, set_number<kMarkerSize>>(),
+    keywords_method<kMarkerAlpha, set_number<kMarkerAlpha>>(),
+    keywords_method<kBaselineWidth, set_number<kBaselineWidth>>(),
+    keywords_method<kBarCornerRadius, set_number<kBarCornerRadius>>(),
+    keywords_method<kHistGap, set_number<kHistGap>>(),
     {nullptr, nullptr, 0, nullptr},
 };
 
@@ -233,7 +225,7 @@ PyObject* compare(PyObject* self, PyObject* other, int op) {
   if ((op != Py_EQ && op != Py_NE) || !PyObject_TypeCheck(other, Py_TYPE(self))) {
     Py_RETURN_NOTIMPLEMENTED;
   }
-  const bool equal = theme_in(self) == theme_in(other);
+  const bool equal = Owned::value(self) == Owned::value(other);
   return PyBool_FromLong(equal == (op == Py_EQ));
 }
 
@@ -241,65 +233,29 @@ PyObject* compare_entry(PyObject* self, PyObject* other, int op) noexcept {
   return guarded([&] { return compare(self, other, op); });
 }
 
-// The instance holds no Python references; only its class needs visiting.
-int traverse(PyObject* self, visitproc visit, void* arg) {
-  Py_VISIT(Py_TYPE(self));
-  return 0;
+PyObject* create_type() {
+  return Owned::create_type(
+      "lodra._lodra.Theme", Py_TPFLAGS_DISALLOW_INSTANTIATION,
+      {
+          {Py_tp_doc, const_cast<char*>("An immutable theme. Equal themes compare equal; themes "
+                                        "are not hashable.")},
+          {Py_tp_methods, methods},
+          {Py_tp_richcompare, reinterpret_cast<void*>(compare_entry)},
+          {Py_tp_hash, reinterpret_cast<void*>(PyObject_HashNotImplemented)},
+      });
 }
-
-void dealloc(PyObject* self) {
-  PyObject_GC_UnTrack(self);
-  delete reinterpret_cast<ThemeObject*>(self)->theme;
-  PyTypeObject* type = Py_TYPE(self);
-  reinterpret_cast<freefunc>(PyType_GetSlot(type, Py_tp_free))(self);
-  Py_DECREF(type);
-}
-
-PyType_Slot slots[] = {
-    {Py_tp_doc,
-     const_cast<char*>("An immutable theme. Equal themes compare equal; themes are not hashable.")},
-    {Py_tp_methods, methods},
-    {Py_tp_richcompare, reinterpret_cast<void*>(compare_entry)},
-    {Py_tp_hash, reinterpret_cast<void*>(PyObject_HashNotImplemented)},
-    {Py_tp_traverse, reinterpret_cast<void*>(traverse)},
-    {Py_tp_dealloc, reinterpret_cast<void*>(dealloc)},
-    {0, nullptr},
-};
-
-PyType_Spec type_spec = {
-    "lodra._lodra.Theme",
-    sizeof(ThemeObject),
-    0,
-    Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_DISALLOW_INSTANTIATION |
-        Py_TPFLAGS_IMMUTABLETYPE,
-    slots,
-};
 
 }  // namespace
 
-PyObject* theme_type() {
-  static PyObject* type = nullptr;
-  if (!type) type = PyType_FromSpec(&type_spec);
-  return type;
-}
+PyObject* theme_type() { return class_once<create_type>(); }
 
 PyObject* new_theme(Theme theme) {
   auto* type = reinterpret_cast<PyTypeObject*>(theme_type());
-  if (!type) return nullptr;
-  auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
-  PyRef object(alloc(type, 0));
-  if (!object) return nullptr;
-  reinterpret_cast<ThemeObject*>(object.get())->theme = new Theme(std::move(theme));
-  return object.release();
+  return type ? Owned::create(type, std::move(theme)) : nullptr;
 }
 
 const Theme* theme_of(const Arg& arg) {
-  auto* type = reinterpret_cast<PyTypeObject*>(theme_type());
-  if (!type) return nullptr;
-  if (PyObject_TypeCheck(arg.object, type)) return &theme_in(arg.object);
-  PyErr_SetString(PyExc_TypeError,
-                  cat(arg.path(), " must be Theme, not ", type_name(arg.object)).c_str());
-  return nullptr;
+  return is_instance(arg, theme_type(), "Theme") ? &Owned::value(arg.object) : nullptr;
 }
 
 }  // namespace lodra::python

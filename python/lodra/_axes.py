@@ -1,0 +1,353 @@
+"""Axes: one panel of a figure, with a method for every mark and setting."""
+
+from __future__ import annotations
+
+from collections.abc import Mapping, Sequence
+from typing import TYPE_CHECKING, Any
+
+from lodra import _lodra
+from lodra._arguments import describe, integer, number, string
+from lodra._color import Color, ColorLike, color_spec
+from lodra._data import Names, Numbers, XValues, names, numbers, x_values
+from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
+from lodra._series import (
+    DistributionData, SeriesData, groups_of, keyed_distributions, keyed_series)
+from lodra._size import Size, SizeLike, size_spec
+from lodra._tick_format import TickFormat, tick_format_spec
+
+if TYPE_CHECKING:
+    from lodra._figure import Figure
+
+
+class Axes:
+    """One panel of a figure: its scales, labels, limits, ticks, legend and marks.
+
+    Axes come from `Figure.add_axes()` (or `Figure.axes_at()` for axes already added). Data
+    arguments come first; everything else is a keyword with a default.
+
+    >>> from lodra import Figure
+    >>> ax = Figure().add_axes()
+    >>> ax.line([0, 1, 2, 3], [1.0, 3.0, 2.0, 4.0], label="level", dash="dashed")
+    >>> ax.scatter([0, 1, 2, 3], [1.5, 2.5, 2.0, 3.5], color="tomato", size=6)
+    >>> ax.title("Two marks")
+    """
+
+    __slots__ = ("_figure", "_native", "_row", "_col")
+
+    def __init__(self, figure: Figure, native: _lodra.Figure, row: int, col: int) -> None:
+        # Private: use Figure.add_axes() or Figure.axes_at().
+        self._figure = figure
+        self._native = native
+        self._row = row
+        self._col = col
+
+    @property
+    def figure(self) -> Figure:
+        """The figure these axes belong to."""
+        return self._figure
+
+    @property
+    def cell(self) -> tuple[int, int]:
+        """The (row, col) of the top-left grid cell these axes cover."""
+        return (self._row, self._col)
+
+    def __repr__(self) -> str:
+        return f"<lodra.Axes at row {self._row}, col {self._col}>"
+
+    # Texts, limits, ticks and legend.
+
+    def title(self, text: str) -> None:
+        """Sets the panel title."""
+        self._native.title(self._row, self._col, string(text, "Axes.title()", "text"))
+
+    def subtitle(self, text: str) -> None:
+        """Sets the panel subtitle, below its title."""
+        self._native.subtitle(self._row, self._col, string(text, "Axes.subtitle()", "text"))
+
+    def xlabel(self, text: str) -> None:
+        """Sets the x axis label."""
+        self._native.xlabel(self._row, self._col, string(text, "Axes.xlabel()", "text"))
+
+    def ylabel(self, text: str) -> None:
+        """Sets the y axis label."""
+        self._native.ylabel(self._row, self._col, string(text, "Axes.ylabel()", "text"))
+
+    def xlim(self, low: float, high: float) -> None:
+        """Sets the x limits."""
+        call = "Axes.xlim()"
+        self._native.xlim(self._row, self._col, number(low, call, "low"),
+                          number(high, call, "high"))
+
+    def ylim(self, low: float, high: float) -> None:
+        """Sets the y limits."""
+        call = "Axes.ylim()"
+        self._native.ylim(self._row, self._col, number(low, call, "low"),
+                          number(high, call, "high"))
+
+    def xticks(self, positions: Numbers, labels: Names | None = None) -> None:
+        """Puts the x ticks at `positions`, labelled by the tick format or by `labels`."""
+        if labels is not None:
+            self.xticks_labeled(positions, labels)
+            return
+        call = "Axes.xticks()"
+        self._native.xticks(self._row, self._col, numbers(positions, call, "positions"))
+
+    def yticks(self, positions: Numbers, labels: Names | None = None) -> None:
+        """Puts the y ticks at `positions`, labelled by the tick format or by `labels`."""
+        if labels is not None:
+            self.yticks_labeled(positions, labels)
+            return
+        call = "Axes.yticks()"
+        self._native.yticks(self._row, self._col, numbers(positions, call, "positions"))
+
+    def xticks_labeled(self, positions: Numbers, labels: Names) -> None:
+        """Puts the x ticks at `positions`, each with the label at its index; the same as
+        `xticks(positions, labels)`."""
+        call = "Axes.xticks_labeled()"
+        self._native.xticks_labeled(self._row, self._col, numbers(positions, call, "positions"),
+                                    names(labels, call, "labels"))
+
+    def yticks_labeled(self, positions: Numbers, labels: Names) -> None:
+        """Puts the y ticks at `positions`, each with the label at its index; the same as
+        `yticks(positions, labels)`."""
+        call = "Axes.yticks_labeled()"
+        self._native.yticks_labeled(self._row, self._col, numbers(positions, call, "positions"),
+                                    names(labels, call, "labels"))
+
+    def xtick_format(self, format: TickFormat) -> None:
+        """Sets the format of the x tick labels."""
+        spec = tick_format_spec(format, "Axes.xtick_format()", "format")
+        self._native.xtick_format(self._row, self._col, spec)
+
+    def ytick_format(self, format: TickFormat) -> None:
+        """Sets the format of the y tick labels."""
+        spec = tick_format_spec(format, "Axes.ytick_format()", "format")
+        self._native.ytick_format(self._row, self._col, spec)
+
+    def legend(self, style: LegendStyle | str,
+               position: LegendPosition | str | None = None) -> None:
+        """Sets how this panel's legend names its series and, for a header or chips legend,
+        where it goes (the theme's position when None)."""
+        call = "Axes.legend()"
+        style_code = code(LegendStyle, style, call, "style")
+        if position is None:
+            self._native.legend(self._row, self._col, style_code)
+        else:
+            self._native.legend_at(self._row, self._col, style_code,
+                                   code(LegendPosition, position, call, "position"))
+
+    # Marks over x and y.
+
+    def line(self, x: XValues, y: Numbers, *, label: str = "", color: ColorLike = Color.AUTO,
+             dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
+        """Adds a line through the points (x, y); NaN or None in y leaves a gap."""
+        call = "Axes.line()"
+        self._native.line(self._row, self._col, *self._xy(call, x, y),
+                          *self._key(call, label, color), *self._stroke(call, dash, width))
+
+    def area(self, x: XValues, y: Numbers, *, label: str = "", color: ColorLike = Color.AUTO,
+             dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
+        """Adds an area: a line with the region down to the baseline filled."""
+        call = "Axes.area()"
+        self._native.area(self._row, self._col, *self._xy(call, x, y),
+                          *self._key(call, label, color), *self._stroke(call, dash, width))
+
+    def step(self, x: XValues, y: Numbers, *, position: Step | str = Step.POST,
+             label: str = "", color: ColorLike = Color.AUTO, dash: Dash | str = Dash.SOLID,
+             width: SizeLike = Size.AUTO) -> None:
+        """Adds a step line, changing level at, before or halfway to each point (`position`)."""
+        call = "Axes.step()"
+        self._native.step(self._row, self._col, *self._xy(call, x, y),
+                          code(Step, position, call, "position"),
+                          *self._key(call, label, color), *self._stroke(call, dash, width))
+
+    def scatter(self, x: XValues, y: Numbers, *, label: str = "",
+                color: ColorLike = Color.AUTO, marker: Marker | str = Marker.CIRCLE,
+                size: SizeLike = Size.AUTO) -> None:
+        """Adds a marker at each point (x, y)."""
+        call = "Axes.scatter()"
+        self._native.scatter(self._row, self._col, *self._xy(call, x, y),
+                             *self._key(call, label, color), *self._marker(call, marker, size))
+
+    def stem(self, x: XValues, y: Numbers, *, label: str = "", color: ColorLike = Color.AUTO,
+             marker: Marker | str = Marker.CIRCLE, size: SizeLike = Size.AUTO) -> None:
+        """Adds stems from the baseline with a marker at each value."""
+        call = "Axes.stem()"
+        self._native.stem(self._row, self._col, *self._xy(call, x, y),
+                          *self._key(call, label, color), *self._marker(call, marker, size))
+
+    def bubbles(self, x: Numbers, y: Numbers, sizes: Numbers, *, label: str = "",
+                color: ColorLike = Color.AUTO, marker: Marker | str = Marker.CIRCLE) -> None:
+        """Adds bubbles whose areas follow `sizes`, on one area scale for the whole panel."""
+        call = "Axes.bubbles()"
+        self._native.bubbles(self._row, self._col, numbers(x, call, "x"), numbers(y, call, "y"),
+                             numbers(sizes, call, "sizes"), *self._key(call, label, color),
+                             code(Marker, marker, call, "marker"))
+
+    def band(self, x: Numbers, low: Numbers, high: Numbers, *, label: str = "",
+             color: ColorLike = Color.AUTO) -> None:
+        """Adds a band between the curves `low` and `high` over `x`."""
+        call = "Axes.band()"
+        self._native.band(self._row, self._col, numbers(x, call, "x"),
+                          *self._limits(call, low, high), *self._key(call, label, color))
+
+    def y_error_bars(self, x: XValues, low: Numbers, high: Numbers, *, label: str = "",
+                     color: ColorLike = Color.AUTO, width: SizeLike = Size.AUTO,
+                     caps: bool = True) -> None:
+        """Adds vertical error bars at `x` from `low` to `high`."""
+        call = "Axes.y_error_bars()"
+        self._native.y_error_bars(self._row, self._col, x_values(x, call, "x"),
+                                  *self._limits(call, low, high), *self._key(call, label, color),
+                                  size_spec(width, call, "width"), self._flag(call, caps))
+
+    def x_error_bars(self, y: Numbers, low: Numbers, high: Numbers, *, label: str = "",
+                     color: ColorLike = Color.AUTO, width: SizeLike = Size.AUTO,
+                     caps: bool = True) -> None:
+        """Adds horizontal error bars at `y` from `low` to `high`."""
+        call = "Axes.x_error_bars()"
+        self._native.x_error_bars(self._row, self._col, numbers(y, call, "y"),
+                                  *self._limits(call, low, high), *self._key(call, label, color),
+                                  size_spec(width, call, "width"), self._flag(call, caps))
+
+    def stacked_area(self, x: XValues | Any, series: SeriesData | None = None) -> None:
+        """Adds areas stacked over shared x values, one per series. `series` is a mapping
+        {label: values}, a list of `Series`, or a data frame whose columns are the series;
+        then `x` is the name of the column that holds x, or left out for a pandas index."""
+        call = "Axes.stacked_area()"
+        keys, specs = keyed_series(x, series, call, "x")
+        self._native.stacked_area(self._row, self._col, numbers(keys, call, "x"), specs)
+
+    # Marks over categories.
+
+    def bar(self, categories: Names, heights: Numbers, *, label: str = "",
+            color: ColorLike = Color.AUTO) -> None:
+        """Adds one bar per category."""
+        call = "Axes.bar()"
+        self._native.bar(self._row, self._col, names(categories, call, "categories"),
+                         numbers(heights, call, "heights"), *self._key(call, label, color))
+
+    def grouped_bar(self, categories: Names | Any, series: SeriesData | None = None) -> None:
+        """Adds grouped bars: in each category, one bar per series. `series` is a mapping
+        {label: values}, a list of `Series`, or a data frame whose columns are the series;
+        then `categories` is the name of the column that holds them, or left out for a pandas
+        index."""
+        call = "Axes.grouped_bar()"
+        keys, specs = keyed_series(categories, series, call, "categories")
+        self._native.grouped_bar(self._row, self._col, names(keys, call, "categories"), specs)
+
+    def stacked_bar(self, categories: Names | Any, series: SeriesData | None = None) -> None:
+        """Adds stacked bars: in each category, one stack of the series (as `grouped_bar`)."""
+        call = "Axes.stacked_bar()"
+        keys, specs = keyed_series(categories, series, call, "categories")
+        self._native.stacked_bar(self._row, self._col, names(keys, call, "categories"), specs)
+
+    def hist(self, values: Numbers, *, bins: int = 10, label: str = "",
+             color: ColorLike = Color.AUTO) -> None:
+        """Adds a histogram of `values` in `bins` equal bins."""
+        call = "Axes.hist()"
+        self._native.hist(self._row, self._col, numbers(values, call, "values"),
+                          integer(bins, call, "bins"), *self._key(call, label, color))
+
+    def box(self, categories: Names | Mapping[str, Numbers],
+            groups: Sequence[Numbers] | None = None, *, label: str = "",
+            color: ColorLike = Color.AUTO) -> None:
+        """Adds a box plot of each category's samples: `box(categories, groups)` with one
+        group per category, or `box({category: samples})`."""
+        call = "Axes.box()"
+        self._native.box_plot(self._row, self._col, *self._groups(call, categories, groups),
+                              *self._key(call, label, color))
+
+    def violin(self, categories: Names | Mapping[str, Numbers],
+               groups: Sequence[Numbers] | None = None, *, label: str = "",
+               color: ColorLike = Color.AUTO) -> None:
+        """Adds a violin of each category's samples (arguments as for `box`)."""
+        call = "Axes.violin()"
+        self._native.violin(self._row, self._col, *self._groups(call, categories, groups),
+                            *self._key(call, label, color))
+
+    def grouped_box(self, categories: Names | Any,
+                    distributions: DistributionData | None = None) -> None:
+        """Adds box plots side by side in each category, one per distribution.
+        `distributions` is a mapping {label: groups}, a list of `Distribution`, or a data
+        frame whose columns are the distributions; then `categories` is the name of the
+        column giving each sample's category, or left out for a pandas index."""
+        call = "Axes.grouped_box()"
+        self._native.grouped_box_plot(
+            self._row, self._col, *keyed_distributions(categories, distributions, call))
+
+    def grouped_violin(self, categories: Names | Any,
+                       distributions: DistributionData | None = None) -> None:
+        """Adds violins side by side in each category (arguments as for `grouped_box`)."""
+        call = "Axes.grouped_violin()"
+        self._native.grouped_violin(
+            self._row, self._col, *keyed_distributions(categories, distributions, call))
+
+    # Reference rules and spans.
+
+    def hline(self, y: float, *, label: str = "", color: ColorLike = Color.AUTO,
+              dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
+        """Adds a horizontal reference line at `y`."""
+        call = "Axes.hline()"
+        self._native.hline(self._row, self._col, number(y, call, "y"),
+                           *self._key(call, label, color), *self._stroke(call, dash, width))
+
+    def vline(self, x: float | str, *, label: str = "", color: ColorLike = Color.AUTO,
+              dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
+        """Adds a vertical reference line at `x`: a number, or a category's name."""
+        call = "Axes.vline()"
+        at = x if isinstance(x, str) else number(x, call, "x")
+        self._native.vline(self._row, self._col, at, *self._key(call, label, color),
+                           *self._stroke(call, dash, width))
+
+    def hspan(self, low: float, high: float, *, label: str = "",
+              color: ColorLike = Color.AUTO) -> None:
+        """Adds a horizontal band between the y values `low` and `high`."""
+        call = "Axes.hspan()"
+        self._native.hspan(self._row, self._col, number(low, call, "low"),
+                           number(high, call, "high"), *self._key(call, label, color))
+
+    def vspan(self, low: float, high: float, *, label: str = "",
+              color: ColorLike = Color.AUTO) -> None:
+        """Adds a vertical band between the x values `low` and `high`."""
+        call = "Axes.vspan()"
+        self._native.vspan(self._row, self._col, number(low, call, "low"),
+                           number(high, call, "high"), *self._key(call, label, color))
+
+    # Conversions shared by the marks.
+
+    @staticmethod
+    def _xy(call: str, x: XValues, y: Numbers) -> tuple[Any, Any]:
+        return x_values(x, call, "x"), numbers(y, call, "y")
+
+    @staticmethod
+    def _limits(call: str, low: Numbers, high: Numbers) -> tuple[Any, Any]:
+        return numbers(low, call, "low"), numbers(high, call, "high")
+
+    @staticmethod
+    def _key(call: str, label: str, color: ColorLike) -> tuple[str, tuple[int, int, float]]:
+        return string(label, call, "label"), color_spec(color, call, "color")
+
+    @staticmethod
+    def _stroke(call: str, dash: Dash | str, width: SizeLike) -> tuple[int, tuple[int, float]]:
+        return code(Dash, dash, call, "dash"), size_spec(width, call, "width")
+
+    @staticmethod
+    def _marker(call: str, marker: Marker | str, size: SizeLike) -> tuple[int, tuple[int, float]]:
+        return code(Marker, marker, call, "marker"), size_spec(size, call, "size")
+
+    @staticmethod
+    def _flag(call: str, value: bool) -> bool:
+        if isinstance(value, bool):
+            return value
+        raise TypeError(f"{call}: caps is {describe(value)}; pass True or False.")
+
+    @staticmethod
+    def _groups(call: str, categories: Names | Mapping[str, Numbers],
+                groups: Sequence[Numbers] | None) -> tuple[list[str], list[Any]]:
+        if groups is not None and not isinstance(categories, Mapping):
+            return names(categories, call, "categories"), groups_of(groups, call, "groups")
+        if groups is None and isinstance(categories, Mapping):
+            return (names(list(categories), call, "categories"),
+                    groups_of(list(categories.values()), call, "groups"))
+        raise TypeError(f"{call}: pass one group of samples per category after the "
+                        "categories, or only a mapping {category: samples}.")

@@ -1,0 +1,162 @@
+"""Figures: a page with a grid of axes, rendered as SVG or PNG."""
+
+from __future__ import annotations
+
+import os
+from typing import Any, Literal
+
+from lodra import _lodra
+from lodra._arguments import integer, number, string
+from lodra._axes import Axes
+from lodra._enums import Legend, Share, SvgText, code
+from lodra._files import write_atomically
+from lodra._scale import Scale, ScaleLike, scale_spec
+from lodra._theme import Theme, to_theme
+
+_AUTO_INDEX, _GIVEN_INDEX = 0, 1
+DEFAULT_DPI = 100
+
+
+class Figure:
+    """A figure: a page of `width` × `height` inches (by default 6 × 4 per grid cell), a
+    theme, and a grid of `rows` × `cols` cells holding axes.
+
+    >>> from lodra import Figure
+    >>> fig = Figure(theme="graphite")
+    >>> ax = fig.add_axes(x="category")
+    >>> ax.bar(["north", "south", "east"], [4, 7, 5])
+    >>> fig.to_svg().startswith("<svg")
+    True
+
+    A grid whose panels share their y axes, filled in reading order:
+
+    >>> fig = Figure(rows=2, cols=2, share_y="row")
+    >>> for row, col in fig.cells(4):
+    ...     fig.add_axes(row, col).line([0, 1, 2], [row, col, row + col])
+    """
+
+    __slots__ = ("_native", "_theme", "_rows", "_cols", "notebook_format")
+
+
+    def __init__(self, width: float | None = None, height: float | None = None, *,
+                 theme: Theme | str | None = None, rows: int = 1, cols: int = 1,
+                 share_x: Share | str = Share.NONE, share_y: Share | str = Share.NONE,
+                 legend: Legend | str = Legend.MERGED) -> None:
+        call = "Figure()"
+        self._theme = to_theme(theme, call)
+        self._rows = integer(rows, call, "rows")
+        self._cols = integer(cols, call, "cols")
+        self._native = _lodra.Figure(
+            None if width is None else number(width, call, "width"),
+            None if height is None else number(height, call, "height"),
+            self._theme._native, self._rows, self._cols, code(Share, share_x, call, "share_x"),
+            code(Share, share_y, call, "share_y"), code(Legend, legend, call, "legend"))
+        self.notebook_format: Literal["svg", "png"] = "svg"
+        """What a notebook shows of this figure: "svg" (the default) or "png"."""
+
+    @property
+    def theme(self) -> Theme:
+        """The theme the figure was made with."""
+        return self._theme
+
+    @property
+    def grid(self) -> tuple[int, int]:
+        """The (rows, cols) of the grid."""
+        return (self._rows, self._cols)
+
+    def add_axes(self, row: int | None = None, col: int | None = None, *, row_span: int = 1,
+                 col_span: int = 1, x: ScaleLike = Scale.linear(),
+                 y: ScaleLike = Scale.linear()) -> Axes:
+        """Adds axes covering `row_span` × `col_span` cells from (`row`, `col`), with the
+        scales `x` and `y`; a row or column left as None is the next free cell's."""
+        call = "Figure.add_axes()"
+        at = self._cell(call, row, col)
+        spans = (integer(row_span, call, "row_span"), integer(col_span, call, "col_span"))
+        cell = self._native.add_axes(*at, *spans, *self._scales(call, x, y))
+        return Axes(self, self._native, *cell)
+
+    def axes_at(self, row: int | None = None, col: int | None = None, *,
+                x: ScaleLike = Scale.linear(), y: ScaleLike = Scale.linear()) -> Axes:
+        """The axes covering the cell (`row`, `col`), which must have been added with the
+        scales `x` and `y`."""
+        call = "Figure.axes_at()"
+        cell = self._native.axes_at(*self._cell(call, row, col), *self._scales(call, x, y))
+        return Axes(self, self._native, *cell)
+
+    def cells(self, count: int) -> list[tuple[int, int]]:
+        """The first `count` cells of the grid in reading order, as (row, col)."""
+        return _lodra.grid_cells(self._rows, self._cols, integer(count, "Figure.cells()", "count"))
+
+    def title(self, text: str) -> None:
+        """Sets the figure title, above every panel."""
+        self._native.figure_title(string(text, "Figure.title()", "text"))
+
+    def subtitle(self, text: str) -> None:
+        """Sets the figure subtitle, below its title."""
+        self._native.figure_subtitle(string(text, "Figure.subtitle()", "text"))
+
+    def clone(self) -> Figure:
+        """An independent copy of this figure; marks added to either later stay apart."""
+        copy = Figure.__new__(Figure)
+        copy._native = self._native.clone()
+        copy._theme, copy._rows, copy._cols = self._theme, self._rows, self._cols
+        copy.notebook_format = self.notebook_format
+        return copy
+
+    def to_png(self, dpi: int = DEFAULT_DPI) -> bytes:
+        """The figure as a PNG image at `dpi` pixels per inch."""
+        return self._native.to_png(integer(dpi, "Figure.to_png()", "dpi"))
+
+    def to_svg(self, text: SvgText | str = SvgText.OUTLINES) -> str:
+        """The figure as an SVG document, its text as glyph outlines or as editable text."""
+        return self._native.to_svg(code(SvgText, text, "Figure.to_svg()", "text"))
+
+    def save_png(self, path: str | os.PathLike[str], dpi: int = DEFAULT_DPI) -> None:
+        """Writes the figure to `path` as a PNG image at `dpi` pixels per inch."""
+        call = "Figure.save_png()"
+        write_atomically(path, self._native.png_for_file(integer(dpi, call, "dpi")), call)
+
+    def save_svg(self, path: str | os.PathLike[str],
+                 text: SvgText | str = SvgText.OUTLINES) -> None:
+        """Writes the figure to `path` as an SVG document in UTF-8."""
+        call = "Figure.save_svg()"
+        document = self._native.svg_for_file(code(SvgText, text, call, "text"))
+        write_atomically(path, document.encode("utf-8"), call)
+
+    def save(self, path: str | os.PathLike[str], *, dpi: int = DEFAULT_DPI,
+             text: SvgText | str = SvgText.OUTLINES) -> None:
+        """Writes the figure to `path` in the format its suffix names: ".png" (at `dpi`) or
+        ".svg" (with `text`), in any case."""
+        suffix = os.path.splitext(os.fspath(path))[1].lower()
+        if suffix == ".png":
+            self.save_png(path, dpi)
+        elif suffix == ".svg":
+            self.save_svg(path, text)
+        else:
+            raise ValueError(f"Figure.save(): path {os.fspath(path)!r} ends in "
+                             f"{suffix or 'no suffix'!r}; use .png or .svg, or call "
+                             "Figure.save_png() or Figure.save_svg().")
+
+    def _repr_mimebundle_(self, include: Any = None, exclude: Any = None) -> dict[str, Any]:
+        return {"image/svg+xml": self.to_svg()} if self.notebook_format == "svg" else {
+            "image/png": self.to_png()}
+
+    def _repr_svg_(self) -> str | None:
+        return self.to_svg() if self.notebook_format == "svg" else None
+
+    def _repr_png_(self) -> bytes | None:
+        return self.to_png() if self.notebook_format == "png" else None
+
+    def __repr__(self) -> str:
+        return f"<lodra.Figure with a {self._rows}×{self._cols} grid, {self._theme!r}>"
+
+    @staticmethod
+    def _cell(call: str, row: int | None, col: int | None) -> tuple[int, int, int, int]:
+        def index(value: int | None, arg: str) -> tuple[int, int]:
+            return (_AUTO_INDEX, 0) if value is None else (_GIVEN_INDEX, integer(value, call, arg))
+
+        return (*index(row, "row"), *index(col, "col"))
+
+    @staticmethod
+    def _scales(call: str, x: ScaleLike, y: ScaleLike) -> tuple[int, float, int, float]:
+        return (*scale_spec(x, call, "x"), *scale_spec(y, call, "y"))

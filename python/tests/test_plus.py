@@ -1,0 +1,64 @@
+import inspect
+
+import numpy as np
+import pytest
+
+import lodra
+import lodra._lodra as native
+import lodra._lodra_plus as plus
+from lodra import DataError
+
+LINEAR, LOG2, CATEGORY = (0, 10.0), (1, 2.0), (2, 10.0)
+AUTO_COLOR = (0, 0, 1.0)
+
+
+def test_the_second_module_shares_the_first_ones_library_and_classes():
+    assert plus.__name__ == "lodra._lodra_plus" and plus.__file__ == native.__file__
+    assert lodra._lodra_plus is plus
+    assert plus.__doc__.startswith("Native extension module behind the `lodra` Python package")
+    fig = native.Figure(None, None, native.Theme.pigment(), 1, 1, 0, 0, 0)
+    fig.add_axes(1, 0, 1, 0, 1, 1, *LINEAR, *LINEAR)
+    # A figure built through the first module is read by the second, and rendering sees
+    # nothing of it.
+    before = fig.to_svg(0)
+    assert plus.axes_summary(fig) == [((0, 0, 1, 1), LINEAR, LINEAR, 0)]
+    assert fig.to_svg(0) == before
+
+
+def test_axes_summary_lists_cells_scales_and_marks_in_figure_order():
+    fig = native.Figure(None, None, native.Theme.pigment(), 2, 3, 0, 0, 0)
+    fig.add_axes(1, 1, 1, 0, 1, 3, *LOG2, *LINEAR)
+    fig.add_axes(1, 0, 1, 2, 1, 1, *CATEGORY, *LOG2)
+    fig.add_axes(1, 0, 1, 0, 1, 2, *LINEAR, *LINEAR)
+    x = np.array([1.0, 2.0])
+    fig.line(1, 0, x, x, "", AUTO_COLOR, 0, (0, 0.0))
+    fig.scatter(1, 0, x, x, "", AUTO_COLOR, 0, (0, 0.0))
+    fig.bar(0, 2, ["a"], np.array([1.0]), "", AUTO_COLOR)
+    with pytest.raises(DataError):
+        fig.bar(0, 2, ["a", "a"], x, "", AUTO_COLOR)  # refused: adds nothing
+    copy = fig.clone()
+    copy.hline(0, 0, 1.0, "", AUTO_COLOR, 0, (0, 0.0))
+    assert plus.axes_summary(fig) == [
+        ((0, 0, 1, 2), LINEAR, LINEAR, 0),
+        ((0, 2, 1, 1), CATEGORY, LOG2, 1),
+        ((1, 0, 1, 3), LOG2, LINEAR, 2),
+    ]
+    assert [axes[3] for axes in plus.axes_summary(copy)] == [1, 1, 2]
+
+
+@pytest.mark.parametrize("call, exception, message", [
+    (lambda: plus.axes_summary(native.Theme.pigment()), TypeError,
+     "axes_summary() argument 'figure' must be Figure, not Theme"),
+    (lambda: plus.axes_summary(), TypeError,
+     "axes_summary() missing required argument 'figure' (pos 1)"),
+])
+def test_axes_summary_refuses_what_is_not_a_figure(call, exception, message):
+    with pytest.raises(exception) as raised:
+        call()
+    assert str(raised.value) == message
+
+
+def test_functions_describe_themselves():
+    assert str(inspect.signature(plus.axes_summary)) == "(figure)"
+    assert plus.axes_summary.__doc__.startswith("The axes of `figure` in order")
+    assert [name for name in vars(plus) if not name.startswith("__")] == ["axes_summary"]
