@@ -156,7 +156,7 @@ class PanelResolver {
                                                       const ColorSpec& spec,
                                                       const SampleGroups& groups,
                                                       Compute compute) {
-    ResolvedDistribution<StatsOf<Compute>> out{label, color(label, spec)};
+    ResolvedDistribution<StatsOf<Compute>> out{label, color(label, spec), {}};
     out.stats.reserve(groups.size());
     for (const SharedFloats& group : groups) out.stats.push_back(compute(*group));
     return out;

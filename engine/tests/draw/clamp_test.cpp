@@ -11,11 +11,15 @@
 
 #include "geometry/polyline_support.h"
 
-namespace lodra::draw {
+namespace lodra::geometry {
 
-std::ostream& operator<<(std::ostream& out, const geometry::ClampedPoint& p) {
+std::ostream& operator<<(std::ostream& out, const ClampedPoint& p) {
   return out << "(" << p.x << ", " << p.y << " was " << p.unclamped_y << ")";
 }
+
+}  // namespace lodra::geometry
+
+namespace lodra::draw {
 
 namespace clip {
 namespace {

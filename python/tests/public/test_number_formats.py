@@ -76,7 +76,7 @@ def drawn_labels(fig: Figure) -> list[str]:
     (TickFormat.grouped(1), ["0.0", "3,000,000.0", "6,000,000.0", "9,000,000.0"]),
 ])
 def test_an_axis_draws_its_labels_in_the_format(fmt: TickFormat, expected: list[str]) -> None:
-    fig = Figure(width=300, height=400)
+    fig = Figure(width=3, height=4)
     ax = fig.add_axes()
     ax.line([0, 1, 2, 3], [0, 3e6, 6e6, 9e6])
     ax.yticks([0, 3e6, 6e6, 9e6])
@@ -86,7 +86,7 @@ def test_an_axis_draws_its_labels_in_the_format(fmt: TickFormat, expected: list[
 
 
 def test_log_axes_write_powers_alike_on_both_sides() -> None:
-    fig = Figure(width=500, height=400)
+    fig = Figure(width=5, height=4)
     ax = fig.add_axes(x=Scale.log(), y=Scale.log())
     ax.line([1, 1e6], [1, 1e6])
     ax.xticks([1, 100, 1e4, 1e6])
