@@ -39,7 +39,9 @@ std::vector<resolve::Resolved> resolve_groups(std::span<const Panel> panels,
       const resolve::AxisLimits& own = side == Side::X ? limits[j].x : limits[j].y;
       const layout::TickRoom& room = room_of(rooms[j], side);
       axis = resolve_leader(side, panels, leader, j, own, room);
-      if (side == Side::X && panels[j].axes->x_label_fit == TickLabelFit::Wrap) {
+      // Numeric ticks are already chosen so that their labels fit; category ticks are all kept.
+      bool names = side == Side::X && own.scale.is_category();
+      if (names && panels[j].axes->x_label_fit == TickLabelFit::Wrap) {
         axis.ticks = wrapped_labels(std::move(axis.ticks), room);
       }
     }

@@ -1,4 +1,4 @@
-// X tick labels made to fit beside each other: broken into lines at "\n", then at spaces (up to
+// Category names on an x axis made to fit beside each other: broken into lines at "\n", then at spaces (up to
 // three lines) where they would collide, and as a last resort thinned to every k-th label.
 #pragma once
 
