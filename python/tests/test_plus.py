@@ -61,4 +61,7 @@ def test_axes_summary_refuses_what_is_not_a_figure(call, exception, message):
 def test_functions_describe_themselves():
     assert str(inspect.signature(plus.axes_summary)) == "(figure)"
     assert plus.axes_summary.__doc__.startswith("The axes of `figure` in order")
-    assert [name for name in vars(plus) if not name.startswith("__")] == ["axes_summary"]
+    assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
+    assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit)"
+    assert [name for name in vars(plus) if not name.startswith("__")] == [
+        "axes_summary", "check_tick_format", "xtick_format", "xtick_labels", "ytick_format"]
