@@ -214,7 +214,7 @@ def numbers(theme: Theme) -> Figure:
     ax = fig.add_axes(0, 0, x="category")
     ax.title("Monthly revenue")
     growth = random.Random(7)
-    revenue = [400_000.0]
+    revenue = [850_000.0]
     for _ in MONTHS[1:]:
         revenue.append(revenue[-1] * growth.uniform(1.02, 1.22))
     ax.bar(MONTHS, revenue, label="revenue")
