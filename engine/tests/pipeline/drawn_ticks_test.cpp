@@ -83,7 +83,7 @@ TEST(DrawnTicks, PowersUseASuperscriptMinusOnlyWhereTheFacesDrawIt) {
   const TickFormat powers = TickFormat::powers();
   for (Font font : {Font::SourceSerif4, Font::IbmPlexSans, Font::Geist, Font::Inter,
                     Font::JetBrainsMono}) {
-    Figure figure = *Figure::make(Theme::pigment().with_body_font(font), 400, 300);
+    Figure figure = *Figure::make(Theme::pigment().with_body_font(font), 4, 3);
     TickRoom x = layout::tick_rooms(figure, builtin, RoomMode::Judged, 200, 200).x;
     // Every face draws the superscript digits, some through another built-in family.
     EXPECT_TRUE(x.draws("10\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"))
@@ -92,7 +92,9 @@ TEST(DrawnTicks, PowersUseASuperscriptMinusOnlyWhereTheFacesDrawIt) {
     EXPECT_EQ(DrawnTicks(powers, x).superscript_minus(),
               minus ? ticks::SuperscriptMinus::Drawn : ticks::SuperscriptMinus::Missing);
     // The default body face has none.
-    if (font == Font::IbmPlexSans) EXPECT_FALSE(minus);
+    if (font == Font::IbmPlexSans) {
+      EXPECT_FALSE(minus);
+    }
   }
 }
 
