@@ -192,6 +192,12 @@ std::optional<TickFormat> tick_format(TickFormatTuple format, PlainTickFormat pl
       TickFormat::affix(std::move(*made), std::move(format.prefix), std::move(format.suffix)));
 }
 
+PyObject* none_if_tick_format(const Arg& arg, PlainTickFormat plain) {
+  auto tuple = tick_format_tuple(arg);
+  if (!tuple || !tick_format(std::move(*tuple), plain)) return nullptr;
+  Py_RETURN_NONE;
+}
+
 std::optional<CellIndex> cell_index(std::int64_t kind, std::int64_t index) {
   if (kind == 0) return CellIndex{};
   if (kind == 1) return CellIndex{index};

@@ -72,6 +72,9 @@ using PlainTickFormat = std::optional<TickFormat> (*)(const TickFormatTuple&);
 // The format `plain` makes of the kind and decimals, with the tuple's affixes.
 std::optional<TickFormat> tick_format(TickFormatTuple format,
                                       PlainTickFormat plain = plain_tick_format);
+// None when `arg` is a tick format tuple that makes a format through `plain`; else null, with
+// the error raised.
+PyObject* none_if_tick_format(const Arg& arg, PlainTickFormat plain = plain_tick_format);
 
 // A row or column as the caller gives it.
 struct CellIndex {

@@ -4,17 +4,13 @@
 
 #include <Python.h>
 
-#include <cstdint>
-#include <optional>
-
 #include "figure_borrow.h"
 #include "figure_object.h"
 #include "panel_edit.h"
 
 namespace lodra::python {
 
-// Takes the figure to change it, reads row and col, lets `convert` turn the other arguments into
-// an edit, finds the axes and applies the edit.
+// Takes the figure to change it, then edits the axes at the row and col that follow it.
 template <class Described, class Convert>
 PyObject* edit_axes(PyObject* args, PyObject* kwargs, const Described& function, Convert convert) {
   auto parsed = parse_arguments(args, kwargs, function);
@@ -23,13 +19,7 @@ PyObject* edit_axes(PyObject* args, PyObject* kwargs, const Described& function,
   if (!figure) return nullptr;
   FigureBorrow borrow(figure, FigureBorrow::Mode::Change);
   if (!borrow) return nullptr;
-  auto cell = read_arguments<std::int64_t, std::int64_t>(*parsed, 1);
-  if (!cell) return nullptr;
-  std::optional<Edit> edit = convert(*parsed);
-  if (!edit) return nullptr;
-  auto axes = value_or_raise(borrow.figure().axes_at_mut(std::get<0>(*cell), std::get<1>(*cell)));
-  if (!axes) return nullptr;
-  return none_or_raise((*edit)(*axes));
+  return edit_axes_at(borrow.figure(), *parsed, 1, convert);
 }
 
 }  // namespace lodra::python
