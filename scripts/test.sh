@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets the machine up, then runs every test: the engine's C++ tests and the Python tests.
+# Sets the machine up, then runs every test: the engine's C++ tests, then the Python tests and the
+# gallery from the installed wheel.
 # Fails if any test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,9 +12,9 @@ cmake -S . -B build/engine-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLO
 cmake --build build/engine-tests
 ctest --test-dir build/engine-tests --output-on-failure --no-tests=error
 
-python3 -m pip install --no-build-isolation --disable-pip-version-check -q .
-python3 -m pytest -q python/tests
-# The examples in the package's docstrings, run against the installed package.
-python3 -m pytest -q -p no:cacheprovider --doctest-modules --pyargs lodra
+# The package's tests, the examples in its docstrings and the gallery run from the wheel,
+# installed into a fresh virtual environment after a check that it carries every library it needs.
+bash scripts/wheel.sh build/dist
+bash scripts/wheel_check.sh build/dist
 # Static types of the public package (the gallery included) and of its tests.
 (cd python && python3 -m mypy --strict lodra tests/public)

@@ -38,7 +38,19 @@ def integer(value: int, call: str, arg: str) -> int:
 
 
 def string(value: str, call: str, arg: str) -> str:
-    """`value`, when it is a str."""
+    """`value`, when it is a str of valid Unicode text."""
     if isinstance(value, str):
-        return value
+        return valid_text(value, call, arg)
     raise TypeError(f"{call}: {arg} is {describe(value)}; pass a str.")
+
+
+def valid_text(value: str, call: str, arg: str) -> str:
+    """`value`, unless it holds a lone surrogate, which no text can be drawn or written with;
+    every text argument (names included) is refused alike."""
+    try:
+        value.encode("utf-8")
+    except UnicodeEncodeError as error:
+        code = ord(value[error.start])
+        raise ValueError(f"{call}: {arg} holds the lone surrogate U+{code:04X} at index "
+                         f"{error.start}; text must be valid Unicode.") from None
+    return value

@@ -11,7 +11,7 @@ from array import array
 from collections.abc import Mapping, Sequence, Set
 from typing import TYPE_CHECKING, Any, Protocol, TypeAlias
 
-from lodra._arguments import describe
+from lodra._arguments import describe, valid_text
 from lodra._foreign import column, is_table
 
 if TYPE_CHECKING:
@@ -170,6 +170,7 @@ def _names_of(plain: Any, call: str, arg: str) -> list[str]:
     for i, item in enumerate(items):
         if not isinstance(item, str):
             raise TypeError(f"{call}: {arg}[{i}] is {describe(item)}; category names are str.")
+        valid_text(item, call, f"{arg}[{i}]")
     return items
 
 

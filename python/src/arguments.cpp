@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include "base/error.h"
+#include "errors.h"
 
 namespace lodra::python {
 
@@ -83,9 +84,17 @@ std::optional<std::string> to_text(const Arg& arg) {
     raise_wrong_type(arg, "str");
     return std::nullopt;
   }
+  return utf8_of(arg.object, "a text");
+}
+
+std::optional<std::string> utf8_of(PyObject* text, std::string_view what) {
   Py_ssize_t size = 0;
-  const char* utf8 = PyUnicode_AsUTF8AndSize(arg.object, &size);
-  if (!utf8) return std::nullopt;
+  const char* utf8 = PyUnicode_AsUTF8AndSize(text, &size);
+  if (!utf8) {
+    PyErr_Clear();
+    raise_internal(PyExc_TypeError, cat(what, " is not valid UTF-8: it contains a lone surrogate"));
+    return std::nullopt;
+  }
   return std::string(utf8, static_cast<std::size_t>(size));
 }
 

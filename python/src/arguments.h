@@ -39,6 +39,10 @@ std::string type_name(PyObject* object);
 std::optional<std::int64_t> to_int64(const Arg& arg);
 std::optional<double> to_double(const Arg& arg);
 std::optional<std::string> to_text(const Arg& arg);
+// The UTF-8 bytes of a str. Every text argument fails alike on a lone surrogate, which UTF-8
+// cannot hold: an internal TypeError "{what} is not valid UTF-8: it contains a lone surrogate",
+// `what` being "a name" for names and "a text" for any other text.
+std::optional<std::string> utf8_of(PyObject* text, std::string_view what);
 // An instance of the class `type` (null after raising, when creating the class failed), which
 // messages call `name`.
 bool is_instance(const Arg& arg, PyObject* type, std::string_view name);

@@ -34,14 +34,9 @@ std::optional<AxisData> axis_data(PyObject* object) {
 
 std::optional<AxisValue> axis_value(PyObject* object) {
   if (PyUnicode_Check(object)) {
-    Py_ssize_t size = 0;
-    const char* utf8 = PyUnicode_AsUTF8AndSize(object, &size);
-    if (!utf8) {
-      PyErr_Clear();
-      raise_internal(PyExc_TypeError, "a name is not valid UTF-8: it contains a lone surrogate");
-      return std::nullopt;
-    }
-    return AxisValue{std::string(utf8, static_cast<std::size_t>(size))};
+    auto name = utf8_of(object, "a name");
+    if (!name) return std::nullopt;
+    return AxisValue{std::move(*name)};
   }
   if (PyFloat_Check(object)) return AxisValue{PyFloat_AsDouble(object)};
   raise_internal(PyExc_TypeError, cat("expected a str or a float, got ", type_name(object)));
@@ -124,14 +119,17 @@ std::optional<std::vector<Distribution>> distribution_values(
 
 std::optional<Scale> scale_kind(std::int64_t kind, double base) {
   switch (kind) {
-    case 0: return Scale::linear();
+    case 0:
+      return Scale::linear();
     case 1: {
       auto log_base = value_or_raise(LogBase::make(base));
       if (!log_base) return std::nullopt;
       return Scale::log(*log_base);
     }
-    case 2: return Scale::category();
-    default: break;
+    case 2:
+      return Scale::category();
+    default:
+      break;
   }
   raise_internal(PyExc_ValueError, cat(kind, " is not a scale kind"));
   return std::nullopt;

@@ -12,10 +12,9 @@ namespace {
 
 using namespace lodra::python;
 
-constexpr const char* kVersion = "0.2.0";
-
+// LODRA_VERSION comes from the project() call of the top CMakeLists.txt.
 int add_version(PyObject* module) {
-  return PyModule_AddStringConstant(module, "__version__", kVersion);
+  return PyModule_AddStringConstant(module, "__version__", LODRA_VERSION);
 }
 
 int add_max_bins(PyObject* module) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "errors.h"
 #include "model/shared_data.h"
@@ -93,14 +94,9 @@ std::optional<std::vector<std::string>> names(PyObject* object) {
                      cat("expected a list of str, got an item of ", type_name(item)));
       return std::nullopt;
     }
-    Py_ssize_t length = 0;
-    const char* utf8 = PyUnicode_AsUTF8AndSize(item, &length);
-    if (!utf8) {
-      PyErr_Clear();
-      raise_internal(PyExc_TypeError, "a name is not valid UTF-8: it contains a lone surrogate");
-      return std::nullopt;
-    }
-    result.emplace_back(utf8, static_cast<std::size_t>(length));
+    auto name = utf8_of(item, "a name");
+    if (!name) return std::nullopt;
+    result.push_back(std::move(*name));
   }
   return result;
 }
@@ -164,10 +160,14 @@ std::optional<ColorSpec> color_spec(const ColorTuple& color) {
 
 std::optional<SizeSpec> size_spec(const SizeTuple& size) {
   switch (size.kind) {
-    case 0: return SizeSpec::automatic();
-    case 1: return value_or_raise(SizeSpec::times(size.value));
-    case 2: return value_or_raise(SizeSpec::pt(size.value));
-    default: break;
+    case 0:
+      return SizeSpec::automatic();
+    case 1:
+      return value_or_raise(SizeSpec::times(size.value));
+    case 2:
+      return value_or_raise(SizeSpec::pt(size.value));
+    default:
+      break;
   }
   raise_internal(PyExc_ValueError, cat(size.kind, " is not a size kind"));
   return std::nullopt;
@@ -175,11 +175,16 @@ std::optional<SizeSpec> size_spec(const SizeTuple& size) {
 
 std::optional<TickFormat> plain_tick_format(const TickFormatTuple& format) {
   switch (format.kind) {
-    case 0: return TickFormat{};
-    case 1: return value_or_raise(TickFormat::fixed(format.decimals));
-    case 2: return value_or_raise(TickFormat::percent(format.decimals));
-    case 3: return TickFormat::scientific();
-    default: break;
+    case 0:
+      return TickFormat{};
+    case 1:
+      return value_or_raise(TickFormat::fixed(format.decimals));
+    case 2:
+      return value_or_raise(TickFormat::percent(format.decimals));
+    case 3:
+      return TickFormat::scientific();
+    default:
+      break;
   }
   raise_internal(PyExc_ValueError, cat(format.kind, " is not a tick format kind"));
   return std::nullopt;

@@ -336,6 +336,31 @@ def test_a_refused_call_adds_nothing():
         fig.axes_at(1, 1, 1, 0, *LINEAR, *LINEAR)
 
 
+LONE = "a\ud800b"
+TEXT_ERROR = "internal error: a text is not valid UTF-8: it contains a lone surrogate"
+NAME_ERROR = "internal error: a name is not valid UTF-8: it contains a lone surrogate"
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda fig: fig.figure_title(LONE), TEXT_ERROR),
+    (lambda fig: fig.title(0, 0, LONE), TEXT_ERROR),
+    (lambda fig: fig.ylabel(0, 0, LONE), TEXT_ERROR),
+    (lambda fig: fig.xtick_format(0, 0, (0, 0, "", LONE)), TEXT_ERROR),
+    (lambda fig: fig.line(0, 0, floats(1, 2), floats(1, 2), LONE, AUTO_COLOR, 0, AUTO_SIZE),
+     TEXT_ERROR),
+    (lambda fig: fig.xticks_labeled(0, 0, floats(1, 2), ["a", LONE]), NAME_ERROR),
+    (lambda fig: fig.vline(0, 0, LONE, "", AUTO_COLOR, 0, AUTO_SIZE), NAME_ERROR),
+])
+def test_a_lone_surrogate_in_any_text_is_one_type_error_and_changes_nothing(call, message):
+    fig = with_axes()
+    fig.line(0, 0, floats(0, 1), floats(0, 1), "", AUTO_COLOR, 0, AUTO_SIZE)
+    before = fig.to_svg(0)
+    with pytest.raises(TypeError) as raised:
+        call(fig)
+    assert type(raised.value) is TypeError and str(raised.value) == message
+    assert fig.to_svg(0) == before
+
+
 def test_clone_is_independent():
     fig = with_axes(rows=2)
     copy = fig.clone()

@@ -1,5 +1,7 @@
+import importlib.metadata
 import inspect
 import pathlib
+import re
 import sys
 import types
 
@@ -50,11 +52,20 @@ def test_module_is_built_for_the_stable_abi():
     )
 
 
+def project_version():
+    """The version the project defines once: as installed, else in the source tree's CMake file."""
+    try:
+        return importlib.metadata.version("lodra")
+    except importlib.metadata.PackageNotFoundError:
+        cmake = pathlib.Path(__file__).resolve().parents[2] / "CMakeLists.txt"
+        return re.search(r"project\(lodra VERSION ([0-9.]+)", cmake.read_text()).group(1)
+
+
 def test_exports_in_order():
     names = [name for name in vars(native) if name not in {
         "__name__", "__doc__", "__package__", "__loader__", "__spec__", "__file__"}]
     assert names == EXPORTS
-    assert native.__version__ == "0.2.0"
+    assert native.__version__ == project_version()
     assert native.MAX_BINS == 10000 and type(native.MAX_BINS) is int
 
 

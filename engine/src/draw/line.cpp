@@ -8,12 +8,14 @@
 namespace lodra::draw::line {
 
 AxisLine line_points(const PanelContext& panel, const XySeries& data, double width) {
-  AxisLine line{panel.x_values(data.x), panel.y_values(*data.y)};
-  const auto kept = thinning::kept_indices(panel, line.xs, line.ys, width);
-  if (kept.size() < std::min(line.xs.size(), line.ys.size())) {
-    line = {thinning::gathered(line.xs, kept), thinning::gathered(line.ys, kept)};
+  // Views: a long line on linear axes is thinned straight from its stored data.
+  const AxisView x = panel.x_view(data.x), y = panel.y_view(*data.y);
+  const std::span<const double> xs = x.values(), ys = y.values();
+  const auto kept = thinning::kept_indices(panel, xs, ys, width);
+  if (kept.size() < std::min(xs.size(), ys.size())) {
+    return {thinning::gathered(xs, kept), thinning::gathered(ys, kept)};
   }
-  return line;
+  return {{xs.begin(), xs.end()}, {ys.begin(), ys.end()}};
 }
 
 scene::StrokeStyle line_style(Dash dash, Rgba color, double width) {

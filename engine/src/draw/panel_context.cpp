@@ -57,4 +57,24 @@ std::vector<double> PanelContext::y_values(std::span<const double> y) const {
   return std::vector<double>(y.size(), std::numeric_limits<double>::quiet_NaN());
 }
 
+namespace {
+
+bool is_linear(const resolve::ResolvedAxis& axis) {
+  const auto* scale = std::get_if<ContinuousScale>(&axis.scale);
+  return scale != nullptr && !scale->is_log();
+}
+
+}  // namespace
+
+AxisView PanelContext::x_view(const AxisData& x) const {
+  const SharedFloats* numbers = x.numbers();
+  if (numbers != nullptr && is_linear(axes.x)) return AxisView::of(**numbers);
+  return AxisView::mapped(x_values(x));
+}
+
+AxisView PanelContext::y_view(std::span<const double> y) const {
+  if (is_linear(axes.y)) return AxisView::of(y);
+  return AxisView::mapped(y_values(y));
+}
+
 }  // namespace lodra::draw

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/theme.h"
+#include "draw/axis_view.h"
 #include "draw/line_clip.h"
 #include "geometry/points.h"
 #include "model/shared_data.h"
@@ -73,6 +74,9 @@ struct PanelContext {
   // Data in axis coordinates: x by the x axis's kind, y values on the continuous y axis.
   std::vector<double> x_values(const AxisData& x) const;
   std::vector<double> y_values(std::span<const double> y) const;
+  // The same coordinates as views: on a linear axis of numbers, the data itself.
+  AxisView x_view(const AxisData& x) const;
+  AxisView y_view(std::span<const double> y) const;
 };
 
 }  // namespace lodra::draw

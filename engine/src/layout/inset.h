@@ -2,6 +2,7 @@
 // panel: the plot's left and right edges move inwards, within limits, just enough.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,14 +33,26 @@ struct Requirements {
   std::vector<Requirement> upper;
 };
 
+// The plot widths D = B − A that the requirements allow.
+struct WidthRange {
+  double least = 1;  // every plot keeps at least 1 pt
+  double most = std::numeric_limits<double>::infinity();
+};
+
 struct PlotSpan {
   double left = 0;
   double right = 0;
   friend bool operator==(const PlotSpan&, const PlotSpan&) = default;
 };
 
-// The limits on the edges, then two requirements per label.
+// The limits on the edges at t = 0, two requirements per label, then the limits at t = 1: in
+// ascending t when the labels are.
 Requirements bounds(const Edges& edges, std::span<const TickLabelExtent> labels);
+
+// The widths that every pair of a lower and an upper requirement allows, as a comparison of
+// every pair would find them, in O(n log n); none when two requirements at the same point
+// contradict each other.
+std::optional<WidthRange> allowed_widths(const Requirements& requirements);
 
 // The plot's edges that keep every label in place, as wide as they can be and moved as little
 // as they must; nothing when the labels cannot fit.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <utility>
 
 namespace lodra::render {
 
@@ -32,58 +31,84 @@ inline std::uint8_t predict(int left, int up, int up_left) {
     const std::int16_t to_up = magnitude(static_cast<std::int16_t>(a - c));
     const std::int16_t to_up_left = magnitude(static_cast<std::int16_t>(a + b - 2 * c));
     const std::int16_t choice = to_left <= to_up && to_left <= to_up_left ? a
-                                : to_up <= to_up_left                   ? b
-                                                                        : c;
+                                : to_up <= to_up_left                     ? b
+                                                                          : c;
     return static_cast<std::uint8_t>(choice);
   }
 }
 
-// Writes the type byte and the filtered bytes into `out` and returns the sum of the filtered
-// bytes' magnitudes as signed bytes.
-template <RowFilterType type>
-std::uint64_t apply(std::span<const std::uint8_t> previous, std::span<const std::uint8_t> row,
-                    std::uint8_t* out) {
-  out[0] = static_cast<std::uint8_t>(type);
-  std::uint8_t* __restrict filtered = out + 1;
+// Calls use(i, b) with each filtered byte b of the row in order; the first pixel has nothing to
+// its left. The main loop has no branch on i, so that it vectorizes.
+template <RowFilterType type, class Use>
+inline void each_filtered(std::span<const std::uint8_t> previous, std::span<const std::uint8_t> row,
+                          Use use) {
   const std::uint8_t* __restrict x = row.data();
   const std::uint8_t* __restrict up = previous.data();
-  const std::size_t n = row.size();
-  const std::size_t first = std::min(n, kBytesPerPixel);
-  for (std::size_t i = 0; i < first; ++i) {  // the first pixel has nothing to its left
-    filtered[i] = static_cast<std::uint8_t>(x[i] - predict<type>(0, up[i], 0));
+  const std::size_t n = row.size(), first = std::min(n, kBytesPerPixel);
+  for (std::size_t i = 0; i < first; ++i) {
+    use(i, static_cast<std::uint8_t>(x[i] - predict<type>(0, up[i], 0)));
   }
   for (std::size_t i = first; i < n; ++i) {
-    filtered[i] = static_cast<std::uint8_t>(
-        x[i] - predict<type>(x[i - kBytesPerPixel], up[i], up[i - kBytesPerPixel]));
+    use(i, static_cast<std::uint8_t>(
+               x[i] - predict<type>(x[i - kBytesPerPixel], up[i], up[i - kBytesPerPixel])));
   }
+}
+
+// The sum of the filtered bytes' magnitudes as signed bytes, without writing them: only the
+// chosen filter's bytes are written.
+template <RowFilterType type>
+std::uint32_t cost(std::span<const std::uint8_t> previous, std::span<const std::uint8_t> row) {
   std::uint32_t sum = 0;  // at most 128 per byte of a row of at most 131068 bytes
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint8_t f = filtered[i];
+  each_filtered<type>(previous, row, [&sum](std::size_t, std::uint8_t f) {
     sum += f < 128 ? f : static_cast<std::uint8_t>(-f);
-  }
+  });
   return sum;
+}
+
+// Writes the type byte and the filtered bytes into `out`.
+template <RowFilterType type>
+void write(std::span<const std::uint8_t> previous, std::span<const std::uint8_t> row,
+           std::uint8_t* out) {
+  out[0] = static_cast<std::uint8_t>(type);
+  std::uint8_t* __restrict filtered = out + 1;
+  each_filtered<type>(previous, row,
+                      [filtered](std::size_t i, std::uint8_t f) { filtered[i] = f; });
+}
+
+struct Candidate {
+  std::uint32_t (*cost)(std::span<const std::uint8_t>, std::span<const std::uint8_t>);
+  void (*write)(std::span<const std::uint8_t>, std::span<const std::uint8_t>, std::uint8_t*);
+};
+
+template <RowFilterType type>
+constexpr Candidate candidate() {
+  return {cost<type>, write<type>};
 }
 
 }  // namespace
 
-RowFilter::RowFilter(std::size_t row_bytes) : best_(row_bytes + 1), candidate_(row_bytes + 1) {}
+RowFilter::RowFilter(std::size_t row_bytes) : out_(row_bytes + 1) {}
 
 std::span<const std::uint8_t> RowFilter::filter(std::span<const std::uint8_t> previous,
                                                 std::span<const std::uint8_t> row) {
-  using Apply = std::uint64_t (*)(std::span<const std::uint8_t>, std::span<const std::uint8_t>,
-                                  std::uint8_t*);
-  constexpr std::array<Apply, 4> kOrder = {apply<RowFilterType::Up>, apply<RowFilterType::Sub>,
-                                           apply<RowFilterType::Average>,
-                                           apply<RowFilterType::Paeth>};
-  std::uint64_t best_sum = kOrder[0](previous, row, best_.data());
-  for (std::size_t k = 1; k < kOrder.size() && best_sum != 0; ++k) {
-    std::uint64_t sum = kOrder[k](previous, row, candidate_.data());
-    if (sum <= best_sum) {
-      best_sum = sum;
-      std::swap(best_, candidate_);
-    }
+  constexpr std::array<Candidate, 4> kOrder = {
+      candidate<RowFilterType::Up>(), candidate<RowFilterType::Sub>(),
+      candidate<RowFilterType::Average>(), candidate<RowFilterType::Paeth>()};
+  // A row equal to the one above, common in the flat stretches of a chart, is all zeros under
+  // Up, the first filter tried, whose zero sum wins at once.
+  if (std::ranges::equal(previous, row)) {
+    out_[0] = static_cast<std::uint8_t>(RowFilterType::Up);
+    std::fill(out_.begin() + 1, out_.end(), 0);
+    return out_;
   }
-  return best_;
+  std::size_t best = 0;
+  std::uint32_t best_sum = kOrder[0].cost(previous, row);
+  for (std::size_t k = 1; k < kOrder.size() && best_sum != 0; ++k) {
+    const std::uint32_t sum = kOrder[k].cost(previous, row);
+    if (sum <= best_sum) best = k, best_sum = sum;
+  }
+  kOrder[best].write(previous, row, out_.data());
+  return out_;
 }
 
 }  // namespace lodra::render

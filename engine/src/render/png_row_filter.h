@@ -11,7 +11,8 @@ namespace lodra::render {
 
 enum class RowFilterType : std::uint8_t { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
 
-// Filters rows of 4-byte pixels. Keeps two row buffers, so filtering allocates nothing per row.
+// Filters rows of 4-byte pixels. Each filter's sum is found without writing its bytes; only the
+// chosen filter writes, into one row buffer kept here, so filtering allocates nothing per row.
 class RowFilter {
  public:
   explicit RowFilter(std::size_t row_bytes);
@@ -22,8 +23,7 @@ class RowFilter {
                                        std::span<const std::uint8_t> row);
 
  private:
-  std::vector<std::uint8_t> best_;
-  std::vector<std::uint8_t> candidate_;
+  std::vector<std::uint8_t> out_;
 };
 
 }  // namespace lodra::render

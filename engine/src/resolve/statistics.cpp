@@ -13,10 +13,11 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSqrtTwoPi = 2.5066282746310002;
 
 // The point at fraction f from a to b (a <= b). The two branches keep the result exact at
-// either end. An infinite end wins, since the finite formula would give inf - inf.
+// either end. An infinite end wins, since the finite formula would give inf - inf. Between -inf
+// and +inf the answer is the limit over spans (-m, m) as m grows: the nearer end, or 0 halfway.
 double interpolate(double a, double b, double f) {
   if (f == 0.0 || a == b) return a;
-  if (std::isinf(a) && std::isinf(b)) return kNaN;
+  if (std::isinf(a) && std::isinf(b)) return f < 0.5 ? a : f > 0.5 ? b : 0.0;
   if (std::isinf(a)) return a;
   if (std::isinf(b)) return b;
   return f >= 0.5 ? b - (1.0 - f) * (b - a) : a + f * (b - a);
@@ -76,11 +77,15 @@ std::optional<std::vector<DensityPoint>> kde_scott(std::span<const double> value
   const double max = *max_it;
   if (min == max) return std::nullopt;
 
-  const double range = max - min;
+  // Values spanning more than the largest double are normalized at half scale, which is exact
+  // and leaves the ordinary case untouched.
+  const double scale = std::isfinite(max - min) ? 1.0 : 0.5;
+  const double low = min * scale;
+  const double range = max * scale - low;
   const auto n = static_cast<double>(z.size());
   double sum = 0.0;
   for (double& v : z) {
-    v = (v - min) / range;
+    v = (v * scale - low) / range;
     sum += v;
   }
   const double mean = sum / n;
@@ -95,15 +100,15 @@ std::optional<std::vector<DensityPoint>> kde_scott(std::span<const double> value
   std::vector<DensityPoint> curve(points);
   for (std::size_t k = 0; k < points; ++k) {
     const double kd = static_cast<double>(k);
-    double x = max;
-    if (k + 1 < points) x = step != 0.0 ? min + kd * step : min + kd / last * range;
-    const double u = (x - min) / range;
+    double x = max * scale;
+    if (k + 1 < points) x = step != 0.0 ? low + kd * step : low + kd / last * range;
+    const double u = (x - low) / range;
     double density = 0.0;
     for (double zj : z) {
       const double t = (u - zj) / bandwidth;
       density += std::exp(-0.5 * t * t);
     }
-    curve[k] = {x, density / norm};
+    curve[k] = {x / scale, density / norm};
   }
   return curve;
 }

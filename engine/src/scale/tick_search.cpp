@@ -7,6 +7,7 @@
 
 #include "scale/saturating.h"
 #include "scale/tick.h"
+#include "scale/tick_score.h"
 
 namespace lodra::ticks {
 
@@ -22,20 +23,6 @@ constexpr int kMostTicks = 50;
 constexpr double kHighestPower = 399;
 constexpr std::int64_t kMostStarts = 1'000'000;
 
-// Score weights of simplicity, coverage, density and legibility.
-constexpr double kSimplicityWeight = 0.25;
-constexpr double kCoverageWeight = 0.2;
-constexpr double kDensityWeight = 0.5;
-constexpr double kLegibilityWeight = 0.05;
-
-// What candidates are scored against.
-struct Interval {
-  double lo;
-  double hi;
-  double range;
-  int target;
-};
-
 double simplicity(double nice_index, double skip, double start, double step, double last) {
   double ratio = start / step;
   bool whole = std::fabs(ratio - std::round(ratio)) <= std::max(std::fabs(ratio), 1.0) * 0x1p-50;
@@ -43,40 +30,11 @@ double simplicity(double nice_index, double skip, double start, double step, dou
   return 1 - nice_index / 5 - skip + (has_zero ? 1 : 0);
 }
 
-// 0.5 (a² + b²) / (0.1 range)², what coverage loses to the misses a and b at the ends; divided
-// first when the squares or the denominator would leave the normal range.
-double squared_miss(double a, double b, double range) {
-  double unit = 0.1 * range;
-  double denominator = unit * unit;
-  if (std::isfinite(a * a) && std::isfinite(b * b) && std::isnormal(denominator)) {
-    return 0.5 * (a * a + b * b) / denominator;
-  }
-  a /= unit;
-  b /= unit;
-  return 0.5 * (a * a + b * b);
-}
-
-double coverage(const Interval& interval, double start, double last) {
-  return 1 - squared_miss(interval.hi - last, interval.lo - start, interval.range);
-}
-
-double density(const Interval& interval, double start, double last, double count) {
-  double actual = (count - 1) / (last - start);
-  double wanted = (interval.target - 1.0) /
-                  (std::max(last, interval.hi) - std::min(start, interval.lo));
-  return 2 - std::max(actual / wanted, wanted / actual);
-}
-
-double weighted(double simplicity, double coverage, double density) {
-  return kSimplicityWeight * simplicity + kCoverageWeight * coverage + kDensityWeight * density +
-         kLegibilityWeight;
-}
-
 double score(const Interval& interval, double nice_index, double skip, double start, double step,
              double count) {
   double last = start + (count - 1) * step;
-  return weighted(simplicity(nice_index, skip, start, step, last),
-                  coverage(interval, start, last), density(interval, start, last, count));
+  return weighted(simplicity(nice_index, skip, start, step, last), coverage(interval, start, last),
+                  density(interval, start, last, count));
 }
 
 double last_value(const Candidate& c) { return c.start + (c.count - 1.0) * c.step; }
@@ -115,8 +73,7 @@ class Search {
       double most_dense =
           interval_.target > count ? 1 : 2 - (count - 1.0) / (interval_.target - 1.0);
       if (best_score_ > weighted(most_simple, 1, most_dense)) return;
-      double lowest_power =
-          std::ceil(std::log10(interval_.range / (count + 1) / skip / nice));
+      double lowest_power = std::ceil(std::log10(interval_.range / (count + 1) / skip / nice));
       if (!std::isfinite(lowest_power) || std::fabs(lowest_power) >= 1e6 ||
           lowest_power > kHighestPower) {
         continue;
@@ -125,10 +82,10 @@ class Search {
         double step = std::pow(10.0, power) * nice * skip;
         if (!std::isfinite(step) || !(step > 0)) break;
         double span = step * (count - 1);
-        double best_coverage = span > interval_.range
-                                   ? 1 - 2 * squared_miss((span - interval_.range) / 2, 0,
-                                                          interval_.range)
-                                   : 1;
+        double best_coverage =
+            span > interval_.range
+                ? 1 - 2 * squared_miss((span - interval_.range) / 2, 0, interval_.range)
+                : 1;
         if (weighted(most_simple, best_coverage, most_dense) < best_score_) break;
         visit_starts(nice_index, skip, step, count);
       }
@@ -193,10 +150,10 @@ std::vector<Candidate> nice_rows(const Interval& interval, bool inside) {
   for (double power = lowest; power <= highest; ++power) {
     for (NiceStep nice : kRowSteps) {
       double step = nice.value * std::pow(10.0, power);
-      double first = inside ? std::ceil((interval.lo - tolerance) / step)
-                            : std::floor(interval.lo / step);
-      double last = inside ? std::floor((interval.hi + tolerance) / step)
-                           : std::ceil(interval.hi / step);
+      double first =
+          inside ? std::ceil((interval.lo - tolerance) / step) : std::floor(interval.lo / step);
+      double last =
+          inside ? std::floor((interval.hi + tolerance) / step) : std::ceil(interval.hi / step);
       double count = last - first + 1;
       if (!std::isfinite(count) || count < 2 || count > kMostTicks) continue;
       double start = first * step;

@@ -86,7 +86,7 @@ FaceIndex FaceIndex::build(std::vector<InstalledFace> installed, const SystemLim
     const InstalledFace& face = *candidate.face;
     std::uint64_t allowance =
         std::min(limits.work_per_face, limits.work_in_index - std::min(work, limits.work_in_index));
-    auto file = MappedFile::open(face.path, limits.file_size);
+    auto file = FontFile::read(face.path, limits.file_size);
     if (!file) continue;
     auto read =
         guard::guarded([&] { return index::coverage(file->bytes(), face.index, allowance); });

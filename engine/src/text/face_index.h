@@ -17,7 +17,7 @@
 #include "text/coverage.h"
 #include "text/font_database.h"
 #include "text/guard.h"
-#include "text/mapped_file.h"
+#include "text/font_file.h"
 #include "text/system_limits.h"
 
 namespace lodra::text {
@@ -66,13 +66,13 @@ class FaceIndex {
   std::span<const IndexedFace> faces() const { return faces_; }
 
   // Runs `operation(bytes, face index within them)` on the file of face `face` under the guard,
-  // with the file mapped only for the duration. As `guard::guarded`, the operation's result or
-  // nothing (false for an operation without one) when the file cannot be read or has grown
-  // beyond the size limit, or when the operation faulted.
+  // with the file read into memory for the duration. As `guard::guarded`, the operation's
+  // result or nothing (false for an operation without one) when the file cannot be read or has
+  // grown beyond the size limit, or when the operation faulted.
   template <class Operation>
   auto with_data(std::uint32_t face, Operation&& operation) const {
     const IndexedFace& source = faces_[face];
-    auto file = MappedFile::open(source.path, file_size_limit_);
+    auto file = FontFile::read(source.path, file_size_limit_);
     auto run = [&] { return operation(file->bytes(), source.face_index); };
     if (!file) return decltype(guard::guarded(run)){};
     return guard::guarded(run);

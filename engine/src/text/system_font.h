@@ -14,7 +14,7 @@ struct SystemFont {
   std::shared_ptr<const FaceIndex> index;
   std::uint32_t face = 0;
 
-  // Runs `operation(bytes, face index within them)` under the guard with the face's file mapped
+  // Runs `operation(bytes, face index within them)` under the guard with the face's file read
   // for the duration; nothing when the file cannot be read or the operation faulted.
   template <class Operation>
   auto with_data(Operation&& operation) const {

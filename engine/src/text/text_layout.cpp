@@ -46,7 +46,7 @@ void outline_run(const GlyphRun& run, const Face& face, double x, double y, scen
 
 // Outlines every run set in `key` into its own path, with the face reached through `handle`:
 // extra and system faces are parsed, and outlined, under the guard; a system face's file is
-// mapped only meanwhile. A face that cannot be opened leaves its runs' paths empty.
+// read only meanwhile. A face that cannot be opened leaves its runs' paths empty.
 void outline_group(const std::vector<GlyphRun>& runs, const FontKey& key, const FontHandle& handle,
                    double x, double y, std::vector<scene::Path>& paths) {
   auto outline_runs = [&](const Face& face) {

@@ -1,33 +1,29 @@
 #include "unicode/properties.h"
 
-#include <unicode/uchar.h>
+#include "unicode/tables.h"
 
 namespace lodra::unicode {
 
 namespace {
 
-bool has(char32_t c, UProperty property) {
-  return u_hasBinaryProperty(static_cast<UChar32>(c), property) != 0;
+bool has(char32_t c, std::uint8_t property) { return (character_properties(c) & property) != 0; }
+
+Category category(char32_t c) {
+  return static_cast<Category>(character_properties(c) & kCategoryMask);
 }
 
 }  // namespace
 
-bool is_grapheme_extend(char32_t c) { return has(c, UCHAR_GRAPHEME_EXTEND); }
-bool is_alphabetic(char32_t c) { return has(c, UCHAR_ALPHABETIC); }
-bool is_white_space(char32_t c) { return has(c, UCHAR_WHITE_SPACE); }
-bool is_default_ignorable(char32_t c) { return has(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT); }
+bool is_grapheme_extend(char32_t c) { return has(c, kGraphemeExtend); }
+bool is_alphabetic(char32_t c) { return has(c, kAlphabetic); }
+bool is_white_space(char32_t c) { return has(c, kWhiteSpace); }
+bool is_default_ignorable(char32_t c) { return has(c, kDefaultIgnorable); }
 
 bool is_printable(char32_t c) {
-  switch (u_charType(static_cast<UChar32>(c))) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SURROGATE:
-    case U_PRIVATE_USE_CHAR:
-    case U_UNASSIGNED:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
+  switch (category(c)) {
+    case Category::unprintable:
       return false;
-    case U_SPACE_SEPARATOR:
+    case Category::space_separator:
       return c == U' ';
     default:
       return true;
@@ -35,18 +31,11 @@ bool is_printable(char32_t c) {
 }
 
 bool is_mark(char32_t c) {
-  auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
-  return (mask & U_GC_M_MASK) != 0;
+  auto kind = category(c);
+  return kind == Category::combining_mark || kind == Category::spacing_mark;
 }
 
-bool is_combining_mark(char32_t c) {
-  auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
-  return (mask & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
-}
-
-bool is_number(char32_t c) {
-  auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
-  return (mask & U_GC_N_MASK) != 0;
-}
+bool is_combining_mark(char32_t c) { return category(c) == Category::combining_mark; }
+bool is_number(char32_t c) { return category(c) == Category::number; }
 
 }  // namespace lodra::unicode

@@ -1,4 +1,4 @@
-// The few Unicode character properties the engine needs, answered by ICU.
+// The few Unicode character properties the engine needs, from the generated tables.
 #pragma once
 
 namespace lodra::unicode {

@@ -72,6 +72,13 @@ TEST(WindowedM4, ThinsInsideAndKeepsWhatReachesIn) {
   EXPECT_EQ(clipped_m4_indices(xs, ys, 1, 6, 13, 6, 13), (Indices{5, 6, 8, 13, 14}));
   // Nothing thinnable: every point stays.
   EXPECT_EQ(clipped_m4_indices(xs, ys, 5, 6, 13, 2, 17).size(), 20u);
+  // A NaN x where the window starts does not start it: it is the point kept before it.
+  xs[6] = nan;
+  EXPECT_EQ(visible_m4_indices(xs, ys, 1, 6, 13), (Indices{6, 7, 8, 9, 13, 14}));
+  // A step back anywhere, even outside the window, keeps every point.
+  xs[6] = 6;
+  xs[17] = 2;
+  EXPECT_EQ(clipped_m4_indices(xs, ys, 1, 6, 13, 2, 17).size(), 20u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "text/font_library.h"
 
@@ -45,6 +46,40 @@ TEST(Label, ACutNeverSplitsACharacterFromItsMarks) {
   Label label = measure(fonts, text, style);
   ASSERT_LT(label.text.size(), text.size());
   EXPECT_EQ(label.text.size() % 3, 0u);
+}
+
+TEST(Label, ALongTextIsCutLikeAShortOne) {
+  // Texts far longer than fits, laid out by growing prefixes, keep the same longest fitting
+  // prefix; a long text that fits stays whole.
+  const auto& fonts = text::FontLibrary::global();
+  auto repeated = [](std::string_view unit, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += unit;
+    return text;
+  };
+  struct Case {
+    std::string unit;  // one character, with its marks
+    std::size_t count;
+    double size;
+    bool whole;
+  } cases[] = {
+      {"W", 1000000, 10, false},
+      {"e\xCC\x81", 200000, 10, false},  // cut points away from the probes' byte counts
+      {"W", 100000, 0.05, true},
+  };
+  for (const Case& c : cases) {
+    const std::string text = repeated(c.unit, c.count);
+    const scene::TextStyle style = text_style(c.size, Font::Inter, Weight::Regular, false);
+    Label label = measure(fonts, text, style);
+    EXPECT_EQ(label.text.size() == text.size(), c.whole) << c.count;
+    EXPECT_EQ(label.text.size() % c.unit.size(), 0u);
+    EXPECT_LE(label.width(), kLongestLabel);
+    EXPECT_EQ(label.width(), fonts.layout(label.text, style).width);
+    if (!c.whole) {
+      std::string one_more = label.text + c.unit;
+      EXPECT_GT(fonts.layout(one_more, style).width, kLongestLabel) << c.count;
+    }
+  }
 }
 
 }  // namespace

@@ -76,5 +76,39 @@ TEST(PngEncoder, DecodesToTheDemultipliedCanvasWithAFilterOnEveryRow) {
   for (std::uint8_t filter : png->filters) EXPECT_TRUE(filter >= 1 && filter <= 4) << int{filter};
 }
 
+// Tall enough for several bands of rows, each compressed apart: flat stretches, gradients and
+// noise, so that bands end in different kinds of deflate block.
+TEST(PngEncoder, BandsMakeTheSameFileOnAnyNumberOfThreads) {
+  auto image = [] {
+    Pixmap pixmap = filled(400, 900, premultiplied({250, 250, 250, 255}));
+    std::uint32_t noise = 12345;
+    for (std::uint32_t y = 0; y < 900; ++y) {
+      for (std::uint32_t x = 0; x < 400; ++x) {
+        noise = noise * 1103515245 + 12345;
+        if (y % 300 < 100)
+          pixmap.row(y)[x] = premultiplied({std::uint8_t(x), std::uint8_t(y), 9, 255});
+        if (y % 300 >= 200)
+          pixmap.row(y)[x] =
+              premultiplied({std::uint8_t(noise >> 16), 0, 0, std::uint8_t(noise >> 24)});
+      }
+    }
+    return pixmap;
+  };
+  Pixmap reference = image();
+  auto alone = encode(image(), 72, 1);
+  ASSERT_TRUE(alone.has_value());
+  for (unsigned threads : {2u, 3u, 8u}) EXPECT_EQ(*encode(image(), 72, threads), *alone) << threads;
+  auto png = decode_png(*alone);
+  ASSERT_TRUE(png.has_value());
+  ASSERT_EQ(png->rgba.size(), reference.pixel_count() * 4);
+  for (std::size_t i = 0; i < reference.pixel_count(); ++i) {
+    const std::uint32_t pixel = reference.pixels()[i];
+    if (alpha_of(pixel) != 255) continue;  // demultiplying is checked above
+    const std::uint8_t rgba[4] = {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8),
+                                  std::uint8_t(pixel), 255};
+    ASSERT_TRUE(std::equal(rgba, rgba + 4, png->rgba.begin() + i * 4)) << i;
+  }
+}
+
 }  // namespace
 }  // namespace lodra::render

@@ -29,12 +29,15 @@ TEST(Quantile, InterpolatesBetweenClosestRanks) {
       {{1, kInf}, 0.0, 1},
       {{-kInf, 1}, 0.25, -kInf},
       {{kInf, kInf}, 0.5, kInf},
+      // Between opposite infinities: the limit over growing spans (-m, m).
+      {{-kInf, kInf}, 0.25, -kInf},
+      {{-kInf, kInf}, 0.5, 0},
+      {{-kInf, kInf}, 0.75, kInf},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(stats::quantile(c.sorted, c.p), c.expected) << "p " << c.p;
   }
   EXPECT_TRUE(std::isnan(stats::quantile({}, 0.5)));
-  EXPECT_TRUE(std::isnan(stats::quantile(std::vector<double>{-kInf, kInf}, 0.5)));
 }
 
 TEST(BoxStats, QuartilesWhiskersAndOutliers) {
@@ -50,6 +53,7 @@ TEST(BoxStats, QuartilesWhiskersAndOutliers) {
       // Whiskers never reach inside the box.
       {{0, 10, 10, 10, 20}, 10, 10, 10, 10, 10, {0, 20}},
       {{1, 2, 3, kInf}, 1.75, 2.5, kInf, 1, kInf, {}},
+      {{kInf, -kInf}, -kInf, 0, kInf, -kInf, kInf, {}},
   };
   for (const auto& c : cases) {
     auto box = stats::box_stats(c.values);
@@ -92,6 +96,19 @@ TEST(KdeScott, TwoValuesGiveASymmetricCurveWithScottsBandwidth) {
     EXPECT_EQ((*curve)[k].x, xs[k]);
     EXPECT_DOUBLE_EQ((*curve)[k].density, expected);
     EXPECT_DOUBLE_EQ((*curve)[k].density, (*curve)[4 - k].density);
+  }
+}
+
+TEST(KdeScott, ValuesSpanningTheWholeDoubleRange) {
+  // max - min overflows; the curve is the one of any two values, stretched over the span.
+  constexpr double kMost = std::numeric_limits<double>::max();
+  auto wide = stats::kde_scott(std::vector<double>{kMost, -kMost}, 5);
+  auto narrow = stats::kde_scott(std::vector<double>{2, 6}, 5);
+  ASSERT_TRUE(wide && narrow);
+  const double xs[] = {-kMost, -kMost / 2, 0, kMost / 2, kMost};
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_DOUBLE_EQ((*wide)[k].x, xs[k]);
+    EXPECT_DOUBLE_EQ((*wide)[k].density, (*narrow)[k].density);
   }
 }
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "text/face.h"
 #include "text/font_files.h"
 #include "text/lookups.h"
 
@@ -25,9 +30,8 @@ std::vector<std::string> postscript_names(const FaceIndex& index) {
 // The PostScript name of the face found for `c`, or "" for none.
 std::string found(const FaceIndex& index, char32_t c, Weight weight = Weight::Regular) {
   CallBudget budget;
-  auto search = index.find(c, weight, budget, [&](std::uint32_t face) {
-    return Lookups::confirm(index, face, c);
-  });
+  auto search = index.find(c, weight, budget,
+                           [&](std::uint32_t face) { return Lookups::confirm(index, face, c); });
   return search.face ? index.faces()[*search.face].postscript_name : "";
 }
 
@@ -59,6 +63,24 @@ TEST_F(FaceIndexTest, LeavesOutFacesThatCannotBeRead) {
   auto index = FaceIndex::build(faces, SystemLimits{});
   EXPECT_EQ(postscript_names(index), std::vector<std::string>{"Good"});
   EXPECT_EQ(index.faces()[0].coverage, (std::vector<CodeRange>{{'A', 'A'}, {kHan, kHan}}));
+}
+
+TEST_F(FaceIndexTest, AFontFileTruncatedWhileInUseIsReadFromTheProcessCopy) {
+  // Another program rewrites the font in place while a render reads it: the bytes the face was
+  // opened from stay readable to the end, and the face still draws.
+  auto index = FaceIndex::build({installed("Han", "Han", han)}, SystemLimits{});
+  ASSERT_EQ(index.faces().size(), 1u);
+  auto drawn = index.with_data(0, [&](std::span<const std::uint8_t> bytes, unsigned number) {
+    std::filesystem::resize_file(han, 0);
+    unsigned sum = 0;
+    for (std::uint8_t byte : bytes) sum += byte;
+    auto face = Face::parse(bytes, number);
+    return sum > 0 && face && face->draws(kHan).has_value();
+  });
+  EXPECT_EQ(drawn, std::optional<bool>(true));
+  // Once truncated, the file is unreadable and the face is passed over.
+  EXPECT_EQ(index.with_data(0, [](std::span<const std::uint8_t>, unsigned) { return true; }),
+            std::nullopt);
 }
 
 TEST_F(FaceIndexTest, IndexesInNameOrderAndMapsEveryFamilyName) {
@@ -110,36 +132,45 @@ TEST_F(FaceIndexTest, PrefersTheFamiliesOfTheScriptThenNearWeightsThenAnyFace) {
   } cases[] = {
       {"a preferred family before a face that sorts first",
        {installed("Abc", "Abc", han), installed("Noto Sans SC", "NotoSC", han)},
-       Weight::Regular, "NotoSC"},
+       Weight::Regular,
+       "NotoSC"},
       {"the first listed family that is installed",
        {installed("Noto Sans SC", "NotoSC", han), installed("NOTO sans-CJK sc", "NotoCJK", han)},
-       Weight::Regular, "NotoCJK"},
+       Weight::Regular,
+       "NotoCJK"},
       {"the script's families before the generic ones",
        {installed("DejaVu Sans", "DejaVu", han), installed("Hiragino Sans", "Hiragino", han)},
-       Weight::Regular, "Hiragino"},
+       Weight::Regular,
+       "Hiragino"},
       {"a generic family before any other face",
-       {installed("Abc", "Abc", han), installed("Noto Sans", "Noto", han)}, Weight::Regular,
+       {installed("Abc", "Abc", han), installed("Noto Sans", "Noto", han)},
+       Weight::Regular,
        "Noto"},
-      {"semibold: the 600 face", 
+      {"semibold: the 600 face",
        {installed("Noto Sans SC", "A", han, 400), installed("Noto Sans SC", "B", han, 600)},
-       Weight::Semibold, "B"},
+       Weight::Semibold,
+       "B"},
       {"regular: the 400 face",
        {installed("Noto Sans SC", "A", han, 400), installed("Noto Sans SC", "B", han, 600)},
-       Weight::Regular, "A"},
+       Weight::Regular,
+       "A"},
       {"equal distances: upright before italic",
        {installed("Noto Sans SC", "A", han, 700, true), installed("Noto Sans SC", "B", han, 500)},
-       Weight::Semibold, "B"},
+       Weight::Semibold,
+       "B"},
       {"hidden faces last",
        {installed("Noto Sans SC", ".A", han), installed("Noto Sans SC", "Z", han)},
-       Weight::Regular, "Z"},
+       Weight::Regular,
+       "Z"},
       {"a face that maps the character to nothing visible is passed over",
        {installed("Noto Sans SC", "Hollow", hollow), installed("Abc", "Abc", han)},
-       Weight::Regular, "Abc"},
+       Weight::Regular,
+       "Abc"},
       {"no preferred family: the scan goes by family before weight",
        {installed("Zeta", "Zeta", han, 400), installed("Alpha", "Alpha", han, 900)},
-       Weight::Regular, "Alpha"},
-      {"LastResort is never chosen", {installed("Abc", "LastResortHE", han)}, Weight::Regular,
-       ""},
+       Weight::Regular,
+       "Alpha"},
+      {"LastResort is never chosen", {installed("Abc", "LastResortHE", han)}, Weight::Regular, ""},
       {"nothing draws it", {installed("Noto Sans SC", "Hollow", hollow)}, Weight::Regular, ""},
   };
   for (const auto& test : cases) {

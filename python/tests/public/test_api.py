@@ -210,6 +210,20 @@ def test_a_notebook_holds_one_rendering() -> None:
      "Axes.xtick_format(): format is a str; pass a TickFormat."),
     (lambda ax: ax.line(np.zeros((2, 2)), [0, 1]), TypeError,
      "Axes.line(): x is a 2-dimensional array; pass one value per point."),
+    # A lone surrogate is refused alike in every text, names included.
+    (lambda ax: ax.title("a\ud800"), ValueError,
+     "Axes.title(): text holds the lone surrogate U+D800 at index 1; text must be valid "
+     "Unicode."),
+    (lambda ax: ax.line([0, 1], [0, 1], label="\udfff"), ValueError,
+     "Axes.line(): label holds the lone surrogate U+DFFF at index 0;"),
+    (lambda ax: ax.xtick_format(TickFormat.fixed(1).affix(suffix=" \ud800")), ValueError,
+     "TickFormat.affix(): suffix holds the lone surrogate U+D800 at index 1;"),
+    (lambda ax: ax.bar(["a", "b\ud800"], [1, 2]), ValueError,
+     "Axes.bar(): categories[1] holds the lone surrogate U+D800 at index 1;"),
+    (lambda ax: ax.grouped_bar(["a"], {"\ud800": [1]}), ValueError,
+     "Axes.grouped_bar(): series label holds the lone surrogate U+D800 at index 0;"),
+    (lambda ax: ax.vline("\ud800"), ValueError,
+     "Axes.vline(): x holds the lone surrogate U+D800 at index 0;"),
 ])
 def test_refusals_name_the_call_and_argument_and_change_nothing(
         call: Callable[[Axes], object], error: type[Exception], message: str) -> None:
