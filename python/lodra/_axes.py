@@ -5,7 +5,6 @@ from __future__ import annotations
 from collections.abc import Mapping, Sequence
 from typing import TYPE_CHECKING, Any
 
-from lodra import _lodra_plus
 from lodra._arguments import describe, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
@@ -123,12 +122,12 @@ class Axes:
     def xtick_format(self, format: TickFormat) -> None:
         """Sets the format of the x tick labels."""
         spec = tick_format_spec(format, "Axes.xtick_format()", "format")
-        _lodra_plus.xtick_format(self._native, self._row, self._col, spec)
+        self._native.plus("xtick_format", self._row, self._col, spec)
 
     def ytick_format(self, format: TickFormat) -> None:
         """Sets the format of the y tick labels."""
         spec = tick_format_spec(format, "Axes.ytick_format()", "format")
-        _lodra_plus.ytick_format(self._native, self._row, self._col, spec)
+        self._native.plus("ytick_format", self._row, self._col, spec)
 
     def xtick_labels(self, fit: str) -> None:
         """Sets how x tick labels that would collide are made to fit: "wrap" (the default)
@@ -136,7 +135,7 @@ class Axes:
         label; "one_line" keeps each label on one line as given."""
         if not isinstance(fit, str) or fit not in _LABEL_FITS:
             raise ValueError(f"Axes.xtick_labels(): fit is {fit!r}; pass 'wrap' or 'one_line'.")
-        _lodra_plus.xtick_labels(self._native, self._row, self._col, _LABEL_FITS[fit])
+        self._native.plus("xtick_labels", self._row, self._col, _LABEL_FITS[fit])
 
     def legend(self, style: LegendStyle | str,
                position: LegendPosition | str | None = None) -> None:
