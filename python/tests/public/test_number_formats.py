@@ -2,6 +2,7 @@
 draws with them."""
 
 import html
+import pickle
 import re
 from collections.abc import Callable
 
@@ -106,3 +107,13 @@ def test_a_refused_format_leaves_the_figure_as_it_was() -> None:
     with pytest.raises(lodra.UsageError):
         ax.xtick_format(TickFormat.compact())
     assert fig.to_svg() == before
+
+
+def test_a_copied_figure_keeps_its_formats() -> None:
+    fig = Figure(width=3, height=4)
+    ax = fig.add_axes(x="category")
+    ax.bar(["North America", "South America"], [2e6, 5e6])
+    ax.ytick_format(TickFormat.compact().affix("$"))
+    copy = pickle.loads(pickle.dumps(fig))
+    assert "$5M" in drawn_labels(copy)
+    assert copy.to_svg() == fig.to_svg()
