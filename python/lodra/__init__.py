@@ -10,6 +10,7 @@ b'\\x89PNG'
 """
 
 from lodra._axes import Axes
+from lodra._batch import render_many
 from lodra._color import Color, ColorLike
 from lodra._data import Names, Numbers, XValues
 from lodra._enums import (
@@ -30,5 +31,5 @@ __all__ = [
     "DistributionData", "FillStyle", "Figure", "Font", "GridLines", "Legend", "LegendPosition",
     "LegendStyle", "LodraError", "Marker", "Names", "Numbers", "Scale", "ScaleLike", "Series",
     "SeriesData", "Share", "Size", "SizeLike", "Step", "StyleError", "SvgText", "Theme",
-    "TickFormat", "UsageError", "XValues", "__version__",
+    "TickFormat", "UsageError", "XValues", "__version__", "render_many",
 ]

@@ -5,11 +5,12 @@ from __future__ import annotations
 from collections.abc import Mapping, Sequence
 from typing import TYPE_CHECKING, Any
 
-from lodra import _lodra
 from lodra._arguments import describe, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
+from lodra._foreign import is_partitioned
+from lodra._native_log import NativeLog
 from lodra._series import (
     DistributionData, SeriesData, groups_of, keyed_distributions, keyed_series)
 from lodra._size import Size, SizeLike, size_spec
@@ -32,14 +33,16 @@ class Axes:
     >>> ax.title("Two marks")
     """
 
-    __slots__ = ("_figure", "_native", "_row", "_col")
+    __slots__ = ("_figure", "_native", "_row", "_col", "_log_scales")
 
-    def __init__(self, figure: Figure, native: _lodra.Figure, row: int, col: int) -> None:
+    def __init__(self, figure: Figure, native: NativeLog, row: int, col: int,
+                 log_scales: tuple[bool, bool] = (False, False)) -> None:
         # Private: use Figure.add_axes() or Figure.axes_at().
         self._figure = figure
         self._native = native
         self._row = row
         self._col = col
+        self._log_scales = log_scales
 
     @property
     def figure(self) -> Figure:
@@ -138,19 +141,23 @@ class Axes:
 
     # Marks over x and y.
 
-    def line(self, x: XValues, y: Numbers, *, label: str = "", color: ColorLike = Color.AUTO,
-             dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
-        """Adds a line through the points (x, y); NaN or None in y leaves a gap."""
+    def line(self, x: XValues | Any, y: Numbers | Any, *, label: str = "",
+             color: ColorLike = Color.AUTO, dash: Dash | str = Dash.SOLID,
+             width: SizeLike = Size.AUTO, data: Any = None) -> None:
+        """Adds a line through the points (x, y); NaN or None in y leaves a gap. x and y may
+        be Dask columns, or column names of `data` (a Dask data frame or a Polars lazy
+        frame): they are then reduced where they live to the points the line draws."""
         call = "Axes.line()"
-        self._native.line(self._row, self._col, *self._xy(call, x, y),
-                          *self._key(call, label, color), *self._stroke(call, dash, width))
+        self._add_xy("line", call, x, y, data, *self._key(call, label, color),
+                     *self._stroke(call, dash, width))
 
-    def area(self, x: XValues, y: Numbers, *, label: str = "", color: ColorLike = Color.AUTO,
-             dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
+    def area(self, x: XValues | Any, y: Numbers | Any, *, label: str = "",
+             color: ColorLike = Color.AUTO, dash: Dash | str = Dash.SOLID,
+             width: SizeLike = Size.AUTO, data: Any = None) -> None:
         """Adds an area: a line with the region down to the baseline filled."""
         call = "Axes.area()"
-        self._native.area(self._row, self._col, *self._xy(call, x, y),
-                          *self._key(call, label, color), *self._stroke(call, dash, width))
+        self._add_xy("area", call, x, y, data, *self._key(call, label, color),
+                     *self._stroke(call, dash, width))
 
     def step(self, x: XValues, y: Numbers, *, position: Step | str = Step.POST,
              label: str = "", color: ColorLike = Color.AUTO, dash: Dash | str = Dash.SOLID,
@@ -315,8 +322,25 @@ class Axes:
 
     # Conversions shared by the marks.
 
+    def _add_xy(self, kind: str, call: str, x: Any, y: Any, data: Any, *rest: Any) -> None:
+        """Adds a mark over x and y: in memory, or from partitioned columns (two Dask
+        columns, or two column names of `data`), reduced when the figure is drawn."""
+        if data is None and not (is_partitioned(x) or is_partitioned(y)):
+            getattr(self._native, kind)(self._row, self._col, *self._xy(call, x, y), *rest)
+            return
+        # Imported here: reductions need numpy, which drawing from memory does not.
+        from lodra._partitioned import source_of
+        from lodra._partitioned_line import PartitionedLine
+
+        line = PartitionedLine(source_of(x, y, data, call), call, *self._log_scales)
+        self._native.deferred(kind, (self._row, self._col, line, *rest))
+
     @staticmethod
     def _xy(call: str, x: XValues, y: Numbers) -> tuple[Any, Any]:
+        for name, value in (("x", x), ("y", y)):
+            if is_partitioned(value):
+                raise TypeError(f"{call}: {name} is {describe(value)}; partitioned columns are "
+                                "reduced by Axes.line() and Axes.area(), so collect them first.")
         return x_values(x, call, "x"), numbers(y, call, "y")
 
     @staticmethod

@@ -10,7 +10,8 @@ from lodra._arguments import integer, number, string
 from lodra._axes import Axes
 from lodra._enums import Legend, Share, SvgText, code
 from lodra._files import write_atomically
-from lodra._scale import Scale, ScaleLike, scale_spec
+from lodra._native_log import Call, NativeLog
+from lodra._scale import LOG_KIND, Scale, ScaleLike, scale_spec
 from lodra._theme import Theme, to_theme
 
 _AUTO_INDEX, _GIVEN_INDEX = 0, 1
@@ -46,7 +47,7 @@ class Figure:
         self._theme = to_theme(theme, call)
         self._rows = integer(rows, call, "rows")
         self._cols = integer(cols, call, "cols")
-        self._native = _lodra.Figure(
+        self._native = NativeLog(
             None if width is None else number(width, call, "width"),
             None if height is None else number(height, call, "height"),
             self._theme._native, self._rows, self._cols, code(Share, share_x, call, "share_x"),
@@ -72,16 +73,18 @@ class Figure:
         call = "Figure.add_axes()"
         at = self._cell(call, row, col)
         spans = (integer(row_span, call, "row_span"), integer(col_span, call, "col_span"))
-        cell = self._native.add_axes(*at, *spans, *self._scales(call, x, y))
-        return Axes(self, self._native, *cell)
+        scales = self._scales(call, x, y)
+        cell: tuple[int, int] = self._native.add_axes(*at, *spans, *scales)
+        return Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
 
     def axes_at(self, row: int | None = None, col: int | None = None, *,
                 x: ScaleLike = Scale.linear(), y: ScaleLike = Scale.linear()) -> Axes:
         """The axes covering the cell (`row`, `col`), which must have been added with the
         scales `x` and `y`."""
         call = "Figure.axes_at()"
-        cell = self._native.axes_at(*self._cell(call, row, col), *self._scales(call, x, y))
-        return Axes(self, self._native, *cell)
+        scales = self._scales(call, x, y)
+        cell: tuple[int, int] = self._native.axes_at(*self._cell(call, row, col), *scales)
+        return Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
 
     def cells(self, count: int) -> list[tuple[int, int]]:
         """The first `count` cells of the grid in reading order, as (row, col)."""
@@ -105,11 +108,13 @@ class Figure:
 
     def to_png(self, dpi: int = DEFAULT_DPI) -> bytes:
         """The figure as a PNG image at `dpi` pixels per inch."""
-        return self._native.to_png(integer(dpi, "Figure.to_png()", "dpi"))
+        png: bytes = self._native.to_png(integer(dpi, "Figure.to_png()", "dpi"))
+        return png
 
     def to_svg(self, text: SvgText | str = SvgText.OUTLINES) -> str:
         """The figure as an SVG document, its text as glyph outlines or as editable text."""
-        return self._native.to_svg(code(SvgText, text, "Figure.to_svg()", "text"))
+        svg: str = self._native.to_svg(code(SvgText, text, "Figure.to_svg()", "text"))
+        return svg
 
     def save_png(self, path: str | os.PathLike[str], dpi: int = DEFAULT_DPI) -> None:
         """Writes the figure to `path` as a PNG image at `dpi` pixels per inch."""
@@ -147,6 +152,13 @@ class Figure:
     def _repr_png_(self) -> bytes | None:
         return self.to_png() if self.notebook_format == "png" else None
 
+    def __reduce__(self) -> tuple[Any, ...]:
+        # A pickled figure carries its calls and their data (partitioned columns reduced), and
+        # is built again when loaded.
+        arguments = (*self._native.arguments[:2], self._theme, *self._native.arguments[3:])
+        return (_rebuilt, (arguments, self._native.portable_calls(), self._rows, self._cols,
+                           self.notebook_format))
+
     def __repr__(self) -> str:
         return f"<lodra.Figure with a {self._rows}×{self._cols} grid, {self._theme!r}>"
 
@@ -160,3 +172,17 @@ class Figure:
     @staticmethod
     def _scales(call: str, x: ScaleLike, y: ScaleLike) -> tuple[int, float, int, float]:
         return (*scale_spec(x, call, "x"), *scale_spec(y, call, "y"))
+
+
+def _log_scales(scales: tuple[int, float, int, float]) -> tuple[bool, bool]:
+    return (scales[0] == LOG_KIND, scales[2] == LOG_KIND)
+
+
+def _rebuilt(arguments: tuple[Any, ...], calls: list[Call], rows: int, cols: int,
+             notebook_format: Literal["svg", "png"]) -> Figure:
+    figure = Figure.__new__(Figure)
+    theme: Theme = arguments[2]
+    figure._native = NativeLog.rebuilt((*arguments[:2], theme._native, *arguments[3:]), calls)
+    figure._theme, figure._rows, figure._cols = theme, rows, cols
+    figure.notebook_format = notebook_format
+    return figure

@@ -21,6 +21,13 @@ def is_table(value: object) -> bool:
     return library_of(value) in FOREIGN_ROOTS and name in ("DataFrame", "Table")
 
 
+def is_partitioned(value: object) -> bool:
+    """Whether `value` is a Dask collection or a Polars lazy frame: data that is reduced where
+    it lives instead of being read into memory."""
+    return library_of(value) == "dask" or (
+        library_of(value) == "polars" and type(value).__name__ == "LazyFrame")
+
+
 def column(value: Any) -> Any:
     """A one-dimensional column of a foreign library as a float64 numpy array when it holds
     numbers (missing values become NaN), as a list of Python objects otherwise; None when

@@ -9,6 +9,7 @@ from lodra._arguments import describe, number
 from lodra._value import NativeValue, number_text
 
 _LINEAR, _LOG, _CATEGORY = 0, 1, 2
+LOG_KIND = _LOG
 
 
 class Scale(NativeValue):

@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import enum
 from collections.abc import Sequence
-from typing import TypeVar
+from typing import Any, TypeVar
 
 from lodra import _lodra
 from lodra._arguments import describe, number
@@ -165,6 +165,10 @@ class Theme:
     def __repr__(self) -> str:
         return self._recipe
 
+    def __reduce__(self) -> tuple[Any, ...]:
+        # The recipe is the theme's evaluable repr, so a pickle holds only text.
+        return (_from_recipe, (self._recipe,))
+
 
 PRESETS = {"pigment": Theme.pigment, "graphite": Theme.graphite, "midnight": Theme.midnight}
 
@@ -182,3 +186,10 @@ def to_theme(value: Theme | str | None, call: str) -> Theme:
         raise ValueError(
             f"{call}: theme is {value!r}; the themes are 'pigment', 'graphite' and 'midnight'.")
     raise TypeError(f"{call}: theme is {describe(value)}; pass a Theme or a theme's name.")
+
+
+def _from_recipe(recipe: str) -> Theme:
+    import lodra
+
+    theme: Theme = eval(recipe, vars(lodra))  # the package's own repr of a theme
+    return theme

@@ -58,13 +58,24 @@ struct Bucket {
   }
 };
 
-// The M4 walk over points known to be thinnable, their indexes shifted by `offset`.
+// The M4 walk over points known to be thinnable, their indexes shifted by `offset`. When x is
+// sorted and holds no NaN, the bucket number never decreases along the points, so where it next
+// changes is found by a binary search instead of computing it at every point.
 void append_m4(std::span<const double> xs, std::span<const double> ys, std::size_t buckets,
-               double lo, double hi, std::size_t offset, Indices& out) {
+               double lo, double hi, bool sorted_numbers, std::size_t offset, Indices& out) {
   const BucketScale bucket_of(buckets, lo, hi);
   Bucket current;
   bool open = false;
+  std::size_t number = 0, change = 0;  // with sorted numbers, x[k] is in `number` for k < change
   for (std::size_t k = 0; k < xs.size(); ++k) {
+    if (!sorted_numbers) {
+      number = bucket_of(xs[k]);
+    } else if (k >= change) {
+      number = bucket_of(xs[k]);
+      const auto same = [&](double x) { return bucket_of(x) == number; };
+      change = static_cast<std::size_t>(
+          std::ranges::partition_point(xs.subspan(k + 1), same) - xs.begin());
+    }
     const double x = xs[k], y = ys[k];
     if (!std::isfinite(x) || !std::isfinite(y)) {
       if (open) current.close(offset, out);
@@ -72,7 +83,6 @@ void append_m4(std::span<const double> xs, std::span<const double> ys, std::size
       append_once(offset + k, out);
       continue;
     }
-    const std::size_t number = bucket_of(x);
     if (open && number == current.number) {
       if (y < ys[current.lowest]) current.lowest = k;
       if (y > ys[current.highest]) current.highest = k;
@@ -88,27 +98,32 @@ void append_m4(std::span<const double> xs, std::span<const double> ys, std::size
 
 // The points [first, end) thinned over [lo, hi], or all of them when thinning does not apply.
 void append_range(std::span<const double> xs, std::span<const double> ys, std::size_t first,
-                  std::size_t end, std::size_t buckets, double lo, double hi, Indices& out) {
+                  std::size_t end, std::size_t buckets, double lo, double hi, bool sorted_numbers,
+                  Indices& out) {
   if (!thinnable(end - first, buckets, lo, hi)) return append_all(first, end, out);
   append_m4(xs.subspan(first, end - first), ys.subspan(first, end - first), buckets, lo, hi,
-            first, out);
+            sorted_numbers, first, out);
 }
 
 // The window of sorted points: the first index with x ≥ lo and the first with x > hi.
 struct Window {
   std::size_t enter = 0;
   std::size_t leave = 0;
+  bool numbers = true;  // no x is NaN
 };
 
 // The window, found in the same pass that checks that x never decreases (not-a-number aside);
 // absent when it does decrease.
 std::optional<Window> sorted_window(std::span<const double> xs, double lo, double hi) {
-  Window w{xs.size(), xs.size()};
+  Window w{xs.size(), xs.size(), true};
   bool entered = false, left = false;
   double last = -std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const double x = xs[i];
-    if (std::isnan(x)) continue;
+    if (std::isnan(x)) {
+      w.numbers = false;
+      continue;
+    }
     if (x < last) return std::nullopt;
     last = x;
     if (!entered && x >= lo) w.enter = i, entered = true;
@@ -137,7 +152,7 @@ std::optional<Window> thinnable_window(std::span<const double> xs, std::size_t b
 void append_visible(std::span<const double> xs, std::span<const double> ys, std::size_t buckets,
                     double lo, double hi, Window w, Indices& out) {
   if (w.enter > 0) out.push_back(w.enter - 1);
-  append_range(xs, ys, w.enter, w.leave, buckets, lo, hi, out);
+  append_range(xs, ys, w.enter, w.leave, buckets, lo, hi, w.numbers, out);
   if (w.leave < xs.size()) append_once(w.leave, out);
 }
 
@@ -160,9 +175,10 @@ Indices m4_indices(std::span<const double> xs, std::span<const double> ys, std::
                    double lo, double hi) {
   const std::size_t count = pair_count(xs, ys);
   xs = xs.first(count);
-  if (!thinnable_window(xs, buckets, lo, hi)) return every_index(count);
+  const std::optional<Window> w = thinnable_window(xs, buckets, lo, hi);
+  if (!w) return every_index(count);
   Indices kept;
-  append_m4(xs, ys.first(count), buckets, lo, hi, 0, kept);
+  append_m4(xs, ys.first(count), buckets, lo, hi, w->numbers, 0, kept);
   return kept;
 }
 
@@ -193,11 +209,11 @@ Indices clipped_m4_indices(std::span<const double> xs, std::span<const double> y
 
   Indices kept;
   append_range(xs, ys, 0, w.enter, margin_buckets(lo - wide_lo, buckets, lo, hi), wide_lo, lo,
-               kept);
+               w.numbers, kept);
   merge_after(visible, kept);
   Indices right;
   append_range(xs, ys, w.leave, count, margin_buckets(wide_hi - hi, buckets, lo, hi), hi,
-               wide_hi, right);
+               wide_hi, w.numbers, right);
   merge_after(right, kept);
   return kept;
 }

@@ -94,6 +94,13 @@ std::span<const std::uint8_t> RowFilter::filter(std::span<const std::uint8_t> pr
   constexpr std::array<Candidate, 4> kOrder = {
       candidate<RowFilterType::Up>(), candidate<RowFilterType::Sub>(),
       candidate<RowFilterType::Average>(), candidate<RowFilterType::Paeth>()};
+  // A row equal to the one above, common in the flat stretches of a chart, is all zeros under
+  // Up, the first filter tried, whose zero sum wins at once.
+  if (std::ranges::equal(previous, row)) {
+    out_[0] = static_cast<std::uint8_t>(RowFilterType::Up);
+    std::fill(out_.begin() + 1, out_.end(), 0);
+    return out_;
+  }
   std::size_t best = 0;
   std::uint32_t best_sum = kOrder[0].cost(previous, row);
   for (std::size_t k = 1; k < kOrder.size() && best_sum != 0; ++k) {

@@ -1,5 +1,6 @@
 """The README's quick start runs as written, and the gallery command renders every chart."""
 
+import importlib.util
 import pathlib
 import re
 
@@ -14,9 +15,14 @@ def test_readme_quick_start_runs(tmp_path: pathlib.Path, monkeypatch: pytest.Mon
     blocks = re.findall(r"```python\n(.*?)```", README.read_text(encoding="utf-8"), re.S)
     assert blocks, "the README has no Python example"
     monkeypatch.chdir(tmp_path)
+    expected = ["regions.png", "traffic.svg"]
     for block in blocks:
+        if "import dask" in block:
+            if importlib.util.find_spec("dask") is None:
+                continue  # the recipe for partitioned data needs the optional Dask
+            expected.insert(0, "long.svg")
         exec(compile(block, str(README), "exec"), {})
-    assert sorted(p.name for p in tmp_path.iterdir()) == ["regions.png", "traffic.svg"]
+    assert sorted(p.name for p in tmp_path.iterdir()) == expected
 
 
 def test_gallery_writes_every_chart_and_an_index(tmp_path: pathlib.Path,

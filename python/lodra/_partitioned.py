@@ -1,0 +1,210 @@
+"""Columns that live elsewhere: Dask series and arrays (reduced partition by partition on
+whatever scheduler Dask uses, a distributed cluster included) and Polars lazy frames (reduced
+by a Polars query). Each library is imported only when the caller passed one of its objects."""
+
+from __future__ import annotations
+
+import sys
+from collections.abc import Callable
+from functools import reduce
+from typing import Any
+
+import numpy
+
+from lodra._arguments import describe
+from lodra._chunk_summary import Summary, summary
+from lodra._data import numbers
+from lodra._foreign import column, is_partitioned, library_of
+from lodra._m4 import Grid, reduced
+
+
+class Source:
+    """The x and y columns of a line, reduced where they live."""
+
+    def summary(self, y_log: bool) -> Summary:
+        raise NotImplementedError
+
+    def reduced(self, grid: Grid) -> tuple[Any, Any]:
+        """The points thinning on `grid` keeps, as float64 arrays."""
+        raise NotImplementedError
+
+    def gathered(self) -> tuple[Any, Any]:
+        """Every point, as float64 arrays."""
+        raise NotImplementedError
+
+
+def source_of(x: Any, y: Any, data: Any, call: str) -> Source:
+    """The source of a line given as two Dask columns, or as two column names of `data`."""
+    if data is not None:
+        if not (isinstance(x, str) and isinstance(y, str)):
+            raise TypeError(f"{call}: with data=, x and y are column names; got "
+                            f"{describe(x)} and {describe(y)}.")
+        if library_of(data) == "dask":
+            return DaskSource(data[x], data[y], call)
+        if is_partitioned(data):
+            return PolarsSource(data, x, y, call)
+        raise TypeError(f"{call}: data is {describe(data)}; pass a Dask data frame or a Polars "
+                        "lazy frame, or pass the columns themselves.")
+    if library_of(x) == "dask" and library_of(y) == "dask":
+        return DaskSource(x, y, call)
+    raise TypeError(f"{call}: x is {describe(x)} and y is {describe(y)}; pass both as Dask "
+                    "columns, or both as column names with data=.")
+
+
+def chunk_values(part: Any, call: str, arg: str) -> Any:
+    """A chunk of a column as a float64 numpy array (missing values NaN)."""
+    foreign = column(part)
+    return numpy.asarray(numbers(part if foreign is None else foreign, call, arg),
+                         dtype=numpy.float64)
+
+
+class DaskSource(Source):
+    """Two Dask series of one frame, or two Dask arrays chunked alike."""
+
+    def __init__(self, x: Any, y: Any, call: str) -> None:
+        self._call = call
+        xs, ys = x.to_delayed(), y.to_delayed()
+        xs, ys = getattr(xs, "ravel", lambda: xs)(), getattr(ys, "ravel", lambda: ys)()
+        if len(xs) != len(ys) or getattr(x, "chunks", None) != getattr(y, "chunks", None):
+            raise ValueError(f"{call}: x and y are split differently ({len(xs)} and {len(ys)} "
+                             "parts); pass two columns of one frame, or arrays chunked alike.")
+        self._parts = list(zip(xs, ys))
+
+    def summary(self, y_log: bool) -> Summary:
+        return reduce(Summary.then, self._computed(_chunk_summary, y_log), Summary())
+
+    def reduced(self, grid: Grid) -> tuple[Any, Any]:
+        return reduced(*_joined(self._computed(_chunk_reduced, grid)), grid)
+
+    def gathered(self) -> tuple[Any, Any]:
+        return _joined(self._computed(_chunk_points))
+
+    def _computed(self, work: Callable[..., Any], *extra: Any) -> list[Any]:
+        dask = sys.modules["dask"]
+        tasks = [dask.delayed(work)(x, y, self._call, k, *extra)
+                 for k, (x, y) in enumerate(self._parts)]
+        try:
+            return list(dask.compute(*tasks))
+        except (TypeError, ValueError):
+            raise
+        except Exception as error:
+            raise RuntimeError(f"{self._call}: the cluster failed while reducing the data "
+                               f"({type(error).__name__}: {error}); nothing was drawn.") from error
+
+
+def _chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
+    xs = chunk_values(x, call, f"x (partition {part})")
+    ys = chunk_values(y, call, f"y (partition {part})")
+    if len(xs) != len(ys):
+        raise ValueError(f"{call}: partition {part} of x has {len(xs)} values but y has "
+                         f"{len(ys)}; "
+                         "x and y must have the same length.")
+    return xs, ys
+
+
+def _chunk_summary(x: Any, y: Any, call: str, part: int, y_log: bool) -> Summary:
+    return summary(*_chunk_points(x, y, call, part), y_log)
+
+
+def _chunk_reduced(x: Any, y: Any, call: str, part: int, grid: Grid) -> tuple[Any, Any]:
+    return reduced(*_chunk_points(x, y, call, part), grid)
+
+
+def _joined(parts: list[tuple[Any, Any]]) -> tuple[Any, Any]:
+    empty = numpy.empty(0)
+    return (numpy.concatenate([p[0] for p in parts] or [empty]),
+            numpy.concatenate([p[1] for p in parts] or [empty]))
+
+
+class PolarsSource(Source):
+    """Two columns of a Polars lazy frame, reduced by one Polars query each time."""
+
+    def __init__(self, frame: Any, x: str, y: str, call: str) -> None:
+        polars = sys.modules["polars"]
+        names = frame.collect_schema().names()
+        for name in (x, y):
+            if name not in names:
+                raise ValueError(f"{call}: {name!r} is not a column of the frame; it has "
+                                 f"{', '.join(map(repr, names))}.")
+        self._call = call
+        self._frame = frame.select(x=_float_column(polars, x), y=_float_column(polars, y))
+
+    def summary(self, y_log: bool) -> Summary:
+        xs, ys = self._query_columns()
+        stats = self._frame.select(
+            count=polars_len(), x_low=xs.filter(xs.is_finite()).min(),
+            x_high=xs.filter(xs.is_finite()).max(), y_low=ys.filter(ys.is_finite()).min(),
+            y_high=ys.filter(ys.is_finite()).max(),
+            first_x=xs.filter(xs.is_not_nan()).first(),
+            last_x=xs.filter(xs.is_not_nan()).last(),
+            sorted=(xs.filter(xs.is_not_nan()).diff() >= 0).all()).collect().row(0)
+        count, x_low, x_high, y_low, y_high, first_x, last_x, is_sorted = stats
+        refused = self._refused(y_log)
+        return Summary(count, _known(x_low, x_high), _known(y_low, y_high),
+                       _or_nan(first_x), _or_nan(last_x), bool(is_sorted), refused)
+
+    def reduced(self, grid: Grid) -> tuple[Any, Any]:
+        polars = sys.modules["polars"]
+        xs, ys = self._query_columns()
+        half = 1.0 if numpy.isfinite(grid.high - grid.low) else 0.5
+        low, width = grid.low * half, grid.high * half - grid.low * half
+        raw = ((xs * half - low) / width * float(grid.buckets)).floor()
+        finite = xs.is_finite() & ys.is_finite()
+        bucket = polars.when(~finite).then(-1.0).when(raw > 0).then(
+            raw.clip(upper_bound=grid.buckets - 1)).otherwise(0.0)
+        # Each run of one bucket (or of missing points) keeps its first, lowest, highest
+        # and last row.
+        y_known = polars.when(ys.is_finite()).then(ys)
+        index = polars.col("index")
+        runs = (self._frame.with_row_index("index")
+                .with_columns(run=(bucket != bucket.shift()).fill_null(True).cum_sum(),
+                              y_known=y_known))
+        y_run = polars.col("y_known")
+        kept = runs.group_by("run").agg(
+            index.first().alias("a"), index.last().alias("b"),
+            index.filter(y_run == y_run.min()).first().alias("c"),
+            index.filter(y_run == y_run.max()).first().alias("d")).select(
+            index=polars.concat_list("a", "b", "c", "d").explode().drop_nulls().unique())
+        points = runs.join(kept, on="index", how="semi").sort("index").select(
+            "x", "y").collect()
+        return points["x"].to_numpy(), points["y"].to_numpy()
+
+    def gathered(self) -> tuple[Any, Any]:
+        points = self._frame.collect()
+        return points["x"].to_numpy(), points["y"].to_numpy()
+
+    def _query_columns(self) -> tuple[Any, Any]:
+        polars = sys.modules["polars"]
+        return polars.col("x"), polars.col("y")
+
+    def _refused(self, y_log: bool) -> tuple[str, float, str] | None:
+        polars = sys.modules["polars"]
+        tests = [("x", polars.col("x"), False), ("y", polars.col("y"), y_log)]
+        for name, values, log in tests:
+            conditions = [(values.is_infinite(), "values must be finite"),
+                          (values.abs() > 1e300, "magnitudes must not exceed 1e300")]
+            if log:
+                conditions += [(values <= 0, "values must be positive"),
+                               (values < 1e-300, "values must be at least 1e-300")]
+            for condition, reason in conditions:
+                present = values.is_not_nan()  # NaN compares above every number in Polars
+                hit = self._frame.select(values.filter(present & condition).first()).collect().item()
+                if hit is not None:
+                    return (name, float(hit), reason)
+        return None
+
+
+def polars_len() -> Any:
+    return sys.modules["polars"].len()
+
+
+def _float_column(polars: Any, name: str) -> Any:
+    return polars.col(name).cast(polars.Float64).fill_null(float("nan"))
+
+
+def _known(low: float | None, high: float | None) -> tuple[float, float]:
+    return (float("inf"), float("-inf")) if low is None or high is None else (low, high)
+
+
+def _or_nan(value: float | None) -> float:
+    return float("nan") if value is None else float(value)

@@ -1,0 +1,209 @@
+"""Lines from Dask columns and Polars lazy frames draw the very SVG the same points draw from
+memory; each test skips when its library is not installed."""
+
+import math
+import os
+import pickle
+from collections.abc import Callable, Iterator
+from typing import Any
+
+import numpy
+import pytest
+
+from lodra import DataError, Figure, Scale, Theme, UsageError
+
+Draw = Callable[..., None]
+
+
+@pytest.fixture(scope="module")
+def client() -> Iterator[Any]:
+    """A local Dask cluster in this process: every test computes on it."""
+    distributed = pytest.importorskip("distributed")
+    with distributed.Client(processes=False, n_workers=1, threads_per_worker=2,
+                            dashboard_address=":0") as running:
+        yield running
+
+
+def walk(count: int, seed: int) -> tuple[Any, Any]:
+    """Sorted x and a random walk over it."""
+    rng = numpy.random.default_rng(seed)
+    return numpy.sort(rng.uniform(-50, 950, count)), numpy.cumsum(rng.normal(size=count))
+
+
+def ties(count: int, seed: int) -> tuple[Any, Any]:
+    """Few distinct x and y values, so runs hold equal lowest and highest points."""
+    rng = numpy.random.default_rng(seed)
+    return numpy.sort(rng.integers(0, 3000, count)).astype(float), rng.integers(0, 4, count) * 1.0
+
+
+def gaps(count: int, seed: int) -> tuple[Any, Any]:
+    """A walk with a long missing stretch, missing x values and single missing points."""
+    x, y = walk(count, seed)
+    y[1000:30000] = math.nan
+    x[40000:40005] = math.nan
+    y[::997] = math.nan
+    return x, y
+
+
+def short(count: int, seed: int) -> tuple[Any, Any]:
+    """Fewer points than thinning could remove: all are drawn."""
+    return walk(500, seed)
+
+
+def line(ax: Any, x: Any, y: Any, data: Any = None) -> None:
+    ax.line(x, y, label="level", width=2, data=data)
+    ax.title("Level")
+
+
+def area(ax: Any, x: Any, y: Any, data: Any = None) -> None:
+    ax.area(x, y, dash="dashed", data=data)
+
+
+def area_beside_a_wider_line(ax: Any, x: Any, y: Any, data: Any = None) -> None:
+    ax.line([-200.0, 1200.0], [0.0, 1.0])
+    ax.area(x, y, data=data)
+
+
+def within_limits(ax: Any, x: Any, y: Any, data: Any = None) -> None:
+    ax.xlim(-100, 1000)
+    ax.line(x, y, data=data)
+    ax.vline(990.0)
+
+
+CASES = [
+    (walk, line, 1), (ties, line, 1), (gaps, line, 1), (gaps, area, 1), (short, line, 1),
+    (walk, area_beside_a_wider_line, 1), (walk, within_limits, 1), (walk, line, 2),
+    (gaps, line, 2),
+]
+
+
+def EMPTY_AXES() -> str:
+    figure = Figure()
+    figure.add_axes()
+    return figure.to_svg()
+
+
+def same(svg: str, expected: str) -> bool:
+    """Whether two documents are equal (a plain bool: pytest would diff long texts slowly)."""
+    return svg == expected
+
+
+def drawn(draw: Draw, x: Any, y: Any, grid: int = 1, data: Any = None) -> str:
+    figure = Figure(cols=grid, share_x="all")
+    for col in range(grid):
+        draw(figure.add_axes(0, col), x, y, data) if data is not None else draw(
+            figure.add_axes(0, col), x, y)
+    return figure.to_svg()
+
+
+@pytest.mark.parametrize("points, draw, grid", CASES)
+def test_dask_columns_draw_as_in_memory(client: Any, points: Callable[[int, int], Any],
+                                        draw: Any, grid: int) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    x, y = points(200_000, 7)
+    frame = dd.from_pandas(pd.DataFrame({"t": x, "v": y}), npartitions=9)
+    expected = drawn(draw, x, y, grid)
+    assert same(drawn(draw, frame["t"], frame["v"], grid), expected)
+    assert same(drawn(draw, "t", "v", grid, data=frame), expected)
+
+
+@pytest.mark.parametrize("points, draw, grid", CASES[:5])
+def test_polars_lazy_frames_draw_as_in_memory(points: Callable[[int, int], Any], draw: Any,
+                                              grid: int) -> None:
+    pl = pytest.importorskip("polars")
+    x, y = points(200_000, 8)
+    frame = pl.DataFrame({"t": x, "v": y}).lazy()
+    assert same(drawn(draw, "t", "v", grid, data=frame), drawn(draw, x, y, grid))
+
+
+def test_dask_arrays_and_awkward_partitions(client: Any) -> None:
+    da = pytest.importorskip("dask.array")
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    x, y = walk(100_000, 3)
+    assert same(drawn(line, da.from_array(x, chunks=7_000), da.from_array(y, chunks=7_000)),
+                drawn(line, x, y))
+    # An empty part, an all-NaN part and a part of integers.
+    parts = [pd.DataFrame({"t": x[:50_000], "v": y[:50_000]}),
+             pd.DataFrame({"t": numpy.empty(0), "v": numpy.empty(0)}),
+             pd.DataFrame({"t": x[50_000:60_000], "v": numpy.full(10_000, math.nan)}),
+             pd.DataFrame({"t": x[60_000:], "v": numpy.round(y[60_000:]).astype("int64")})]
+    frame = dd.concat([dd.from_pandas(p, npartitions=1) for p in parts])
+    whole = pd.concat(parts)
+    expected = drawn(line, whole["t"].to_numpy(), whole["v"].to_numpy(dtype=float))
+    assert same(drawn(line, frame["t"], frame["v"]), expected)
+
+
+def test_refusals_name_the_fault(client: Any) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+
+    def frame(t: list[Any], v: list[Any], parts: int = 2) -> Any:
+        return dd.from_pandas(pd.DataFrame({"t": t, "v": v}), npartitions=parts)
+
+    refused = [
+        (frame([2.0, 1.0, 3.0, 4.0], [1.0] * 4, 1), DataError, "x decreases"),
+        (frame([3.0, 4.0, 1.0, 2.0], [1.0] * 4), DataError, "x decreases"),
+        (frame([1.0, 2.0, 3.0, 4.0], [1.0, math.inf, 0, 0]), DataError,
+         "y holds inf; values must be finite"),
+        (dd.concat([frame([1.0, 2.0], [1.0, 2.0], 1), frame([3.0, 4.0], ["3", "4"], 1)]),
+         TypeError, r"y \(partition 1\)\[0\] is a str"),
+    ]
+    for data, error, message in refused:
+        figure = Figure()
+        with pytest.raises(error, match=message):
+            figure.add_axes().line("t", "v", data=data)
+        assert same(figure.to_svg(), EMPTY_AXES())
+    good = frame([1.0, 2.0], [1.0, 2.0])
+    with pytest.raises(UsageError, match="log axis"):
+        Figure().add_axes(x=Scale.log()).line("t", "v", data=good)
+    with pytest.raises(TypeError, match="column names"):
+        Figure().add_axes().line(good["t"], [1.0, 2.0], data=good)
+
+
+def test_axes_the_reduction_cannot_match_are_refused_when_drawn(client: Any) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    data = dd.from_pandas(pd.DataFrame({"t": [0.0, 5.0, 10.0], "v": [1.0, 2.0, 3.0]}), 2)
+    rounded = Figure()
+    ax = rounded.add_axes()
+    ax.line("t", "v", data=data)
+    ax.scatter([1.0], [1.0])
+    cut = Figure()
+    ax = cut.add_axes()
+    ax.line("t", "v", data=data)
+    ax.xlim(2, 8)
+    for figure, message in [(rounded, "also holds scatter"), (cut, "x limits 2 to 8 cut")]:
+        with pytest.raises(UsageError, match=message):
+            figure.to_svg()
+
+
+def test_a_cluster_that_goes_away_leaves_the_figure_unchanged() -> None:
+    dask = pytest.importorskip("dask")
+    distributed = pytest.importorskip("distributed")
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    data = dd.from_pandas(pd.DataFrame({"t": [0.0, 1.0, 2.0], "v": [1.0, 2.0, 3.0]}), 3)
+    dying = data["v"].map_partitions(lambda part: os._exit(1), meta=data["v"])
+    figure = Figure()
+    ax = figure.add_axes()
+    with dask.config.set({"distributed.scheduler.allowed-failures": 0}), \
+            distributed.Client(n_workers=1, threads_per_worker=1, dashboard_address=":0"):
+        with pytest.raises(RuntimeError, match="the cluster failed .* nothing was drawn"):
+            ax.line(data["t"], dying)
+    assert same(figure.to_svg(), EMPTY_AXES())
+
+
+def test_figures_pickle_with_their_reduced_data(client: Any) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    x, y = walk(50_000, 5)
+    data = dd.from_pandas(pd.DataFrame({"t": x, "v": y}), 4)
+    figures = [Figure(theme=Theme.midnight().with_line_width(2)) for _ in range(2)]
+    figures[0].add_axes().line("t", "v", data=data)
+    figures[1].add_axes().line(x, y)
+    loaded = pickle.loads(pickle.dumps(figures[0]))
+    assert same(loaded.to_svg(), figures[1].to_svg())
+    assert same(figures[0].to_svg(), figures[1].to_svg())
+    assert repr(loaded.theme) == "Theme.midnight().with_line_width(2)"
