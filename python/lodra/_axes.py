@@ -168,11 +168,17 @@ class Axes:
                           code(Step, position, call, "position"),
                           *self._key(call, label, color), *self._stroke(call, dash, width))
 
-    def scatter(self, x: XValues, y: Numbers, *, label: str = "",
+    def scatter(self, x: XValues | Any, y: Numbers | Any, *, label: str = "",
                 color: ColorLike = Color.AUTO, marker: Marker | str = Marker.CIRCLE,
-                size: SizeLike = Size.AUTO) -> None:
-        """Adds a marker at each point (x, y)."""
+                size: SizeLike = Size.AUTO, data: Any = None) -> None:
+        """Adds a marker at each point (x, y). Partitioned columns (as for `line`) are read
+        whole, up to a million points: every point is drawn, none is sampled."""
         call = "Axes.scatter()"
+        if data is not None or is_partitioned(x) or is_partitioned(y):
+            # Imported here: reading partitioned columns needs numpy.
+            from lodra._partitioned import gathered_points, source_of
+
+            x, y = gathered_points(source_of(x, y, data, call), call)
         self._native.scatter(self._row, self._col, *self._xy(call, x, y),
                              *self._key(call, label, color), *self._marker(call, marker, size))
 
@@ -340,7 +346,8 @@ class Axes:
         for name, value in (("x", x), ("y", y)):
             if is_partitioned(value):
                 raise TypeError(f"{call}: {name} is {describe(value)}; partitioned columns are "
-                                "reduced by Axes.line() and Axes.area(), so collect them first.")
+                                "taken by Axes.line(), Axes.area() and Axes.scatter(), so "
+                                "collect them first.")
         return x_values(x, call, "x"), numbers(y, call, "y")
 
     @staticmethod

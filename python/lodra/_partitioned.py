@@ -51,6 +51,20 @@ def source_of(x: Any, y: Any, data: Any, call: str) -> Source:
                     "columns, or both as column names with data=.")
 
 
+MOST_SCATTER_POINTS = 1_000_000
+
+
+def gathered_points(source: Source, call: str) -> tuple[Any, Any]:
+    """Every point of a partitioned scatter, when there are few enough to draw one marker
+    each: a scatter is not reduced, since a sample would hide the outliers it is drawn for."""
+    count = source.summary(False).count
+    if count > MOST_SCATTER_POINTS:
+        raise ValueError(f"{call}: x and y hold {count:,} points, more than the "
+                         f"{MOST_SCATTER_POINTS:,} a scatter reads from partitioned columns; "
+                         "select or aggregate them first.")
+    return source.gathered()
+
+
 def chunk_values(part: Any, call: str, arg: str) -> Any:
     """A chunk of a column as a float64 numpy array (missing values NaN)."""
     foreign = column(part)

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "render/parallel_jobs.h"
 
 namespace lodra::render {
@@ -28,6 +32,44 @@ std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
   const std::uint32_t inverse = 255 - alpha_of(source);
   return over_lanes(source, destination, inverse) |
          over_lanes(source >> 8, destination >> 8, inverse) << 8;
+}
+
+// Blends the longest prefix of whole groups of four pixels with 16-bit lanes per channel, the
+// same arithmetic as `over`, and returns its length. An opaque source gives the source back by
+// that arithmetic; a transparent one is selected to keep the destination.
+std::size_t blend_four_at_a_time(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                                 std::size_t n) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i half = _mm_set1_epi16(128);
+  auto over_lanes = [&](__m128i source, __m128i destination, __m128i alpha) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(destination, _mm_sub_epi16(full, alpha)), half);
+    t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_add_epi16(source, t);  // at most 510; the pack saturates at 255
+  };
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i alpha = _mm_srli_epi32(source, 24);
+    const __m128i alpha_pairs = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i low = over_lanes(_mm_unpacklo_epi8(source, zero),
+                                   _mm_unpacklo_epi8(destination, zero),
+                                   _mm_unpacklo_epi32(alpha_pairs, alpha_pairs));
+    const __m128i high = over_lanes(_mm_unpackhi_epi8(source, zero),
+                                    _mm_unpackhi_epi8(destination, zero),
+                                    _mm_unpackhi_epi32(alpha_pairs, alpha_pairs));
+    const __m128i blended = _mm_packus_epi16(low, high);
+    const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i result =
+        _mm_or_si128(_mm_and_si128(clear, destination), _mm_andnot_si128(clear, blended));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), result);
+  }
+  return i;
+#else
+  (void)d, (void)s, (void)n;
+  return 0;
+#endif
 }
 
 // The bands of 16 rows that a stamp touches on the canvas, as [first, last]; empty when
@@ -69,9 +111,10 @@ BandIndex index_bands(const Pixmap& canvas, const SpriteSet& set,
 void blend_row(std::span<std::uint32_t> destination, std::span<const std::uint32_t> source) {
   std::uint32_t* __restrict d = destination.data();
   const std::uint32_t* __restrict s = source.data();
-  // Written as selects rather than branches: edge pixels make the branches unpredictable, and
-  // the loop then vectorizes.
-  for (std::size_t i = 0, n = source.size(); i < n; ++i) {
+  const std::size_t n = source.size();
+  std::size_t i = blend_four_at_a_time(d, s, n);
+  // Written as selects rather than branches: edge pixels make the branches unpredictable.
+  for (; i < n; ++i) {
     const std::uint8_t a = alpha_of(s[i]);
     const std::uint32_t blended = over(s[i], d[i]);
     d[i] = a == 255 ? s[i] : a == 0 ? d[i] : blended;

@@ -207,3 +207,21 @@ def test_figures_pickle_with_their_reduced_data(client: Any) -> None:
     assert same(loaded.to_svg(), figures[1].to_svg())
     assert same(figures[0].to_svg(), figures[1].to_svg())
     assert repr(loaded.theme) == "Theme.midnight().with_line_width(2)"
+
+
+def test_scatter_reads_every_point_up_to_its_limit(client: Any,
+                                                   monkeypatch: pytest.MonkeyPatch) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    rng = numpy.random.default_rng(4)
+    x, y = rng.normal(size=3000), rng.normal(size=3000)  # unsorted: a scatter needs no order
+    data = dd.from_pandas(pd.DataFrame({"t": x, "v": y}), npartitions=3)
+    figures = [Figure() for _ in range(2)]
+    figures[0].add_axes().scatter("t", "v", data=data, marker="square")
+    figures[1].add_axes().scatter(x, y, marker="square")
+    assert same(figures[0].to_svg(), figures[1].to_svg())
+    monkeypatch.setattr("lodra._partitioned.MOST_SCATTER_POINTS", 2999)
+    with pytest.raises(ValueError, match="hold 3,000 points, more than the 2,999"):
+        Figure().add_axes().scatter(data["t"], data["v"])
+    with pytest.raises(TypeError, match=r"Axes.step\(\): x is a dask"):
+        Figure().add_axes().step(data["t"], data["v"])
