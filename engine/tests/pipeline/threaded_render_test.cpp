@@ -10,6 +10,7 @@
 #include "model/axes_mut.h"
 #include "model/figure.h"
 #include "model/model_data.h"
+#include "pipeline/figure_output.h"
 
 namespace lodra {
 namespace {
@@ -25,7 +26,8 @@ struct Outputs {
 };
 
 Outputs render(const Figure& figure) {
-  return {*figure.to_svg(SvgText::Outlines), *figure.to_svg(SvgText::Editable), *figure.to_png(72)};
+  return {*pipeline::to_svg(figure, SvgText::Outlines),
+          *pipeline::to_svg(figure, SvgText::Editable), *pipeline::to_png(figure, 72)};
 }
 
 // Markers for the compositor, and titles with characters the built-in faces lack (Hebrew,
