@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "draw/clamp.h"
-#include "draw/clip.h"
 #include "draw/line_clip.h"
+#include "geometry/clip.h"
 
 namespace {
 
-using lodra::draw::ClipRect;
+using lodra::geometry::ClipRect;
 using lodra::draw::LineClip;
 
 constexpr std::size_t kPoints = 1'000'000;
@@ -51,7 +51,7 @@ void count_points(benchmark::State& state) {
 
 void BM_MapOnly(benchmark::State& state) {
   const Walk& walk = random_walk();
-  std::vector<lodra::draw::PlotPoint> mapped(kPoints);
+  std::vector<lodra::geometry::PlotPoint> mapped(kPoints);
   for (auto _ : state) {
     for (std::size_t i = 0; i < kPoints; ++i) mapped[i] = kPanel.plot_point(walk.xs[i], walk.ys[i]);
     benchmark::DoNotOptimize(mapped.data());
@@ -64,7 +64,7 @@ void BM_ClipPolyline(benchmark::State& state) {
   const Walk& walk = random_walk();
   std::size_t pieces = 0;
   for (auto _ : state) {
-    const auto clipped = lodra::draw::clip::clip_polyline(kPlot, walk.xs, walk.ys);
+    const auto clipped = lodra::geometry::clip_polyline(kPlot, walk.xs, walk.ys);
     pieces = clipped.size();
     benchmark::DoNotOptimize(clipped);
   }
@@ -77,7 +77,7 @@ void BM_ClipAndMap(benchmark::State& state) {
   const Walk& walk = random_walk();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        kPanel.to_plot(lodra::draw::clip::clip_polyline(kPlot, walk.xs, walk.ys)));
+        kPanel.to_plot(lodra::geometry::clip_polyline(kPlot, walk.xs, walk.ys)));
   }
   count_points(state);
 }

@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
+#include "base/theme.h"
 #include "draw/line.h"
 #include "draw/panel_context.h"
-#include "theme.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void BM_MapOnly(benchmark::State& state) {
   const draw::PanelContext panel = draw::PanelContext::make(kTheme, kAxes, kFrame, 2);
   const auto& xs = *walk().x.numbers();
   const auto& ys = walk().y;
-  std::vector<draw::PlotPoint> mapped(kPoints);
+  std::vector<geometry::PlotPoint> mapped(kPoints);
   for (auto _ : state) {
     for (std::size_t i = 0; i < kPoints; ++i) mapped[i] = panel.clip.plot_point((*xs)[i], (*ys)[i]);
     benchmark::DoNotOptimize(mapped.data());

@@ -13,7 +13,7 @@ namespace {
 
 using namespace lodra;
 
-constexpr scene::TextStyle kStyle{10, Font::Inter, text::Weight::Regular, false};
+constexpr scene::TextStyle kStyle{10, Font::Inter, Weight::Regular, false};
 
 void BM_IndexInstalledFaces(benchmark::State& state) {
   for (auto _ : state) {

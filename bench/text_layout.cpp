@@ -10,8 +10,8 @@ namespace {
 
 using namespace lodra;
 
-constexpr scene::TextStyle kTickStyle{10, Font::Inter, text::Weight::Regular, true};
-constexpr scene::TextStyle kTitleStyle{16, Font::SourceSerif4, text::Weight::Semibold, false};
+constexpr scene::TextStyle kTickStyle{10, Font::Inter, Weight::Regular, true};
+constexpr scene::TextStyle kTitleStyle{16, Font::SourceSerif4, Weight::Semibold, false};
 
 // Registered first so that it sees the process's first use of the library.
 void BM_FirstUseOfGlobalLibrary(benchmark::State& state) {

@@ -9,6 +9,8 @@ packages=(
   # The Unicode Character Database the engine's property tables are generated from.
   unicode-data
   libgtest-dev libbenchmark-dev
+  # Formats changed lines to .clang-format (git clang-format).
+  clang-format
   # Installed fonts for the system font fallback tests: Latin, Greek, Hebrew and more; Arabic.
   fonts-dejavu-core fonts-hosny-amiri
 )

@@ -1,6 +1,6 @@
 #include "arguments.h"
 
-#include "error.h"
+#include "base/error.h"
 #include "errors.h"
 
 namespace lodra::python {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "enums.h"
+#include "base/enums.h"
 #include "errors.h"
 #include "py_ref.h"
 

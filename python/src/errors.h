@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "error.h"
+#include "base/error.h"
 
 namespace lodra::python {
 

@@ -12,6 +12,7 @@
 #include "enum_codes.h"
 #include "errors.h"
 #include "figure_borrow.h"
+#include "pipeline/figure_output.h"
 #include "py_ref.h"
 #include "typed_arguments.h"
 
@@ -56,7 +57,7 @@ PyObject* png(PyObject* self, PyObject* args, PyObject* kwargs) {
   std::optional<Figure> figure = snapshot(self);
   if (!figure) return nullptr;
   auto bytes = render_released<std::vector<std::uint8_t>>(
-      *figure, method.context, [&](const Figure& copy) { return copy.to_png(*dpi); });
+      *figure, method.context, [&](const Figure& copy) { return pipeline::to_png(copy, *dpi); });
   if (!bytes) return nullptr;
   return PyBytes_FromStringAndSize(reinterpret_cast<const char*>(bytes->data()),
                                    static_cast<Py_ssize_t>(bytes->size()));
@@ -72,8 +73,8 @@ PyObject* svg(PyObject* self, PyObject* args, PyObject* kwargs) {
   if (!mode) return nullptr;
   std::optional<Figure> figure = snapshot(self);
   if (!figure) return nullptr;
-  auto text = render_released<std::string>(*figure, method.context,
-                                           [&](const Figure& copy) { return copy.to_svg(*mode); });
+  auto text = render_released<std::string>(
+      *figure, method.context, [&](const Figure& copy) { return pipeline::to_svg(copy, *mode); });
   if (!text) return nullptr;
   return PyUnicode_FromStringAndSize(text->data(), static_cast<Py_ssize_t>(text->size()));
 }

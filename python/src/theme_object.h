@@ -5,7 +5,7 @@
 #include <Python.h>
 
 #include "arguments.h"
-#include "theme.h"
+#include "base/theme.h"
 
 namespace lodra::python {
 

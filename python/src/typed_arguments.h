@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "arguments.h"
-#include "error.h"
+#include "base/error.h"
 #include "mark_values.h"
 #include "py_ref.h"
 #include "values.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "arguments.h"
-#include "color.h"
+#include "base/color.h"
+#include "base/size.h"
+#include "base/tick_format.h"
 #include "py_ref.h"
-#include "size.h"
-#include "tick_format.h"
 
 namespace lodra::python {
 

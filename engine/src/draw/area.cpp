@@ -5,10 +5,10 @@
 #include <numeric>
 
 #include "draw/clamp.h"
-#include "draw/crossing.h"
 #include "draw/fill_opacity.h"
 #include "draw/fill_paint.h"
 #include "draw/line.h"
+#include "geometry/crossing.h"
 
 namespace lodra::draw::area {
 
@@ -34,7 +34,7 @@ class Baseline {
   // The point where the segment from a to b, on opposite sides, crosses the baseline.
   FillPoint crossing(const FillPoint& a, const FillPoint& b) const {
     const double middle = std::midpoint(a.x, b.x);
-    const double x = clip::crossing(a.y, a.x, b.y, b.x, y_, middle).value_or(middle);
+    const double x = geometry::crossing(a.y, a.x, b.y, b.x, y_, middle).value_or(middle);
     return {x, y_, value_, value_};
   }
 
@@ -117,8 +117,8 @@ void area_items(const PanelContext& panel, const resolve::Area& mark,
   std::vector<FillPoint> outline;
   for (std::size_t i = 0; i < outlines.size(); ++i) {
     outline.clear();
-    for (const ClampedPoint& p : outlines[i]) {
-      const PlotPoint at = wide.clip.plot_point(p.x, p.y);
+    for (const geometry::ClampedPoint& p : outlines[i]) {
+      const geometry::PlotPoint at = wide.clip.plot_point(p.x, p.y);
       outline.push_back({at.x, at.y, p.y, p.unclamped_y});
     }
     area_fills(panel, outline, mark.color, items);

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "draw/crossing.h"
 #include "draw/fill_opacity.h"
 #include "draw/fill_paint.h"
 #include "draw/thinning.h"
+#include "geometry/crossing.h"
 
 namespace lodra::draw::band {
 
@@ -20,33 +20,33 @@ struct HalfPlane {
   double bound;
   double reference;  // the middle of the edge, for the crossing
 
-  double coordinate(AxisPoint p) const { return along_x ? p.x : p.y; }
-  bool inside(AxisPoint p) const {
+  double coordinate(geometry::AxisPoint p) const { return along_x ? p.x : p.y; }
+  bool inside(geometry::AxisPoint p) const {
     return keeps_above ? coordinate(p) >= bound : coordinate(p) <= bound;
   }
 
-  std::optional<AxisPoint> crossing(AxisPoint a, AxisPoint b) const {
+  std::optional<geometry::AxisPoint> crossing(geometry::AxisPoint a, geometry::AxisPoint b) const {
     if (along_x) {
-      const auto y = clip::crossing(a.x, a.y, b.x, b.y, bound, reference);
-      return y ? std::optional<AxisPoint>({bound, *y}) : std::nullopt;
+      const auto y = geometry::crossing(a.x, a.y, b.x, b.y, bound, reference);
+      return y ? std::optional<geometry::AxisPoint>({bound, *y}) : std::nullopt;
     }
-    const auto x = clip::crossing(a.y, a.x, b.y, b.x, bound, reference);
-    return x ? std::optional<AxisPoint>({*x, bound}) : std::nullopt;
+    const auto x = geometry::crossing(a.y, a.x, b.y, b.x, bound, reference);
+    return x ? std::optional<geometry::AxisPoint>({*x, bound}) : std::nullopt;
   }
 };
 
 // One pass of polygon clipping: walks the edges cyclically, keeping inside points and adding
 // the crossing of every edge that passes from one side to the other.
-void clip_against(const HalfPlane& plane, const std::vector<AxisPoint>& polygon,
-                  std::vector<AxisPoint>& out) {
+void clip_against(const HalfPlane& plane, const std::vector<geometry::AxisPoint>& polygon,
+                  std::vector<geometry::AxisPoint>& out) {
   out.clear();
   if (polygon.empty()) return;
-  AxisPoint previous = polygon.back();
+  geometry::AxisPoint previous = polygon.back();
   bool previous_inside = plane.inside(previous);
-  for (const AxisPoint& current : polygon) {
+  for (const geometry::AxisPoint& current : polygon) {
     const bool current_inside = plane.inside(current);
     // An edge from a point on the bound adds no crossing: the point itself is the crossing.
-    const AxisPoint& kept = current_inside ? current : previous;
+    const geometry::AxisPoint& kept = current_inside ? current : previous;
     if (current_inside != previous_inside && plane.coordinate(kept) != plane.bound) {
       if (const auto at = plane.crossing(previous, current)) out.push_back(*at);
     }
@@ -61,14 +61,14 @@ bool is_present(std::span<const double> xs, std::span<const double> lows,
   return std::isfinite(xs[i]) && std::isfinite(lows[i]) && std::isfinite(highs[i]);
 }
 
-void fill_polygon(const PanelContext& panel, std::vector<AxisPoint>& polygon, Rgba color,
+void fill_polygon(const PanelContext& panel, std::vector<geometry::AxisPoint>& polygon, Rgba color,
                   std::vector<scene::Item>& items) {
   clipped_area(panel.bounds(), polygon);
   if (polygon.size() < 3) return;
   scene::Path path;
   path.reserve(polygon.size() + 1);
   path.move_to(panel.clip.x.to_plot(polygon[0].x), panel.clip.y.to_plot(polygon[0].y));
-  for (const AxisPoint& p : std::span(polygon).subspan(1)) {
+  for (const geometry::AxisPoint& p : std::span(polygon).subspan(1)) {
     path.line_to(panel.clip.x.to_plot(p.x), panel.clip.y.to_plot(p.y));
   }
   path.close();
@@ -77,7 +77,7 @@ void fill_polygon(const PanelContext& panel, std::vector<AxisPoint>& polygon, Rg
 
 }  // namespace
 
-void clipped_area(const ClipRect& rect, std::vector<AxisPoint>& polygon) {
+void clipped_area(const geometry::ClipRect& rect, std::vector<geometry::AxisPoint>& polygon) {
   const double x_middle = std::midpoint(rect.x_min, rect.x_max);
   const double y_middle = std::midpoint(rect.y_min, rect.y_max);
   // In axis coordinates y grows upward: the plot's top edge is the high y bound.
@@ -87,7 +87,7 @@ void clipped_area(const ClipRect& rect, std::vector<AxisPoint>& polygon) {
       {false, true, rect.y_min, x_middle},
       {true, false, rect.x_max, y_middle},
   };
-  std::vector<AxisPoint> scratch;
+  std::vector<geometry::AxisPoint> scratch;
   scratch.reserve(polygon.size() + 4);
   for (const HalfPlane& plane : planes) {
     clip_against(plane, polygon, scratch);
@@ -99,7 +99,7 @@ void band_fill_items(const PanelContext& panel, std::span<const double> xs,
                      std::span<const double> lows, std::span<const double> highs, Rgba color,
                      std::vector<scene::Item>& items) {
   const std::size_t count = std::min({xs.size(), lows.size(), highs.size()});
-  std::vector<AxisPoint> polygon;
+  std::vector<geometry::AxisPoint> polygon;
   std::size_t start = 0;
   while (start < count) {
     if (!is_present(xs, lows, highs, start)) {

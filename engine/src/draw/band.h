@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "draw/panel_context.h"
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
@@ -25,6 +25,6 @@ void band_fill_items(const PanelContext& panel, std::span<const double> xs,
 
 // The polygon cut to the rectangle by clipping it against the half-planes of the left,
 // top, bottom and right edges in turn. `polygon` becomes the result.
-void clipped_area(const ClipRect& rect, std::vector<AxisPoint>& polygon);
+void clipped_area(const geometry::ClipRect& rect, std::vector<geometry::AxisPoint>& polygon);
 
 }  // namespace lodra::draw::band

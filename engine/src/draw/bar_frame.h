@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "draw/bar_span.h"
 #include "draw/line_clip.h"
 #include "resolve/axis_resolution.h"

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "draw/axis_numbers.h"
-#include "draw/clip.h"
 #include "draw/fill_opacity.h"
 #include "draw/fill_paint.h"
 #include "draw/plot_units.h"
 #include "draw/rectangle.h"
 #include "draw/scatter.h"
 #include "draw/slots.h"
+#include "geometry/clip.h"
 
 namespace lodra::draw {
 
@@ -27,7 +27,7 @@ scene::StrokeStyle box_stroke(Rgba color, float width) {
 // Appends the visible part of the segment, when there is one, as its own subpath.
 void add_segment(scene::Path& path, const LineClip& clip, double x0, double y0, double x1,
                  double y1) {
-  const auto part = clip::clip_segment(visible_rect(clip), x0, y0, x1, y1);
+  const auto part = geometry::clip_segment(visible_rect(clip), x0, y0, x1, y1);
   if (!part) return;
   path.move_to(clip.x.to_plot(part->start.x), clip.y.to_plot(part->start.y));
   path.line_to(clip.x.to_plot(part->end.x), clip.y.to_plot(part->end.y));
@@ -71,7 +71,7 @@ class BoxDrawing {
  private:
   // The box clamped to the visible window: its fill, and its outline added to `outline`.
   void add_box(const Slot& slot, double q1, double q3, Rgba color, scene::Path& outline) const {
-    const ClipRect window = visible_rect(clip_);
+    const geometry::ClipRect window = visible_rect(clip_);
     const double left = std::clamp(slot.left, window.x_min, window.x_max);
     const double right = std::clamp(slot.right, window.x_min, window.x_max);
     const double bottom = std::clamp(q1, window.y_min, window.y_max);

@@ -2,10 +2,10 @@
 // baseline drawn over its marks.
 #pragma once
 
+#include "base/theme.h"
 #include "layout/panel_layout.h"
 #include "scene/item.h"
 #include "scene/style.h"
-#include "theme.h"
 
 namespace lodra::draw {
 

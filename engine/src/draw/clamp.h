@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "draw/points.h"
-#include "draw/polylines.h"
+#include "geometry/points.h"
+#include "geometry/polylines.h"
 
 namespace lodra::draw::clip {
 
@@ -14,7 +14,8 @@ namespace lodra::draw::clip {
 // clamped image of the polyline: it runs along the boundary between where the line leaves the
 // rectangle and where it comes back. Consecutive points that come out equal are stored once,
 // keeping the y before clamping that lies farther out.
-Polylines<ClampedPoint> clamp_polyline(const ClipRect& rect, std::span<const double> xs,
-                                       std::span<const double> ys);
+geometry::Polylines<geometry::ClampedPoint> clamp_polyline(const geometry::ClipRect& rect,
+                                                           std::span<const double> xs,
+                                                           std::span<const double> ys);
 
 }  // namespace lodra::draw::clip

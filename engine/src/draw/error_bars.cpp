@@ -21,12 +21,12 @@ std::vector<double> y_positions(const resolve::ResolvedAxis& y, const AxisData& 
 
 }  // namespace
 
-void push_bar(scene::Path& path, PlotPoint from, PlotPoint to, bool vertical, BarCaps caps,
-              double cap_width) {
+void push_bar(scene::Path& path, geometry::PlotPoint from, geometry::PlotPoint to, bool vertical,
+              BarCaps caps, double cap_width) {
   path.move_to(from.x, from.y);
   path.line_to(to.x, to.y);
   const double half = cap_width / 2;
-  const auto cap = [&](PlotPoint end) {
+  const auto cap = [&](geometry::PlotPoint end) {
     if (vertical) {
       path.move_to(end.x - half, end.y);
       path.line_to(end.x + half, end.y);

@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "base/theme.h"
 #include "draw/line_clip.h"
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 #include "scene/path.h"
-#include "theme.h"
 
 namespace lodra::draw {
 
@@ -22,8 +22,8 @@ struct BarCaps {
 
 // Appends the bar from `from` to `to` (plot coordinates), then a cap `cap_width` points long
 // centred on each end asked for, across the bar: horizontal caps on a vertical bar.
-void push_bar(scene::Path& path, PlotPoint from, PlotPoint to, bool vertical, BarCaps caps,
-              double cap_width);
+void push_bar(scene::Path& path, geometry::PlotPoint from, geometry::PlotPoint to, bool vertical,
+              BarCaps caps, double cap_width);
 
 // One stroke in the series colour and width holding every bar of the mark: vertical bars at x
 // positions or horizontal ones at y positions, each cut to the visible window, with caps of the

@@ -2,7 +2,7 @@
 // two-stop fades of gradient fills.
 #pragma once
 
-#include "color.h"
+#include "base/color.h"
 #include "scene/paint.h"
 
 namespace lodra::draw {

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "base/theme.h"
 #include "layout/figure_header.h"
 #include "scene/item.h"
-#include "theme.h"
 
 namespace lodra::draw {
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "base/theme.h"
 #include "draw/line_clip.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
-#include "theme.h"
 
 namespace lodra::draw::hist {
 

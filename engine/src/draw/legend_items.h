@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "base/theme.h"
 #include "layout/legend_rows.h"
 #include "layout/panel_layout.h"
 #include "scene/item.h"
-#include "theme.h"
 
 namespace lodra::draw {
 

@@ -124,10 +124,10 @@ scene::Item violin(const SwatchFrame& f) {
 scene::Item error_bar(const SwatchFrame& f, ErrorBarDirection orientation, const Theme& theme) {
   const bool vertical = orientation == ErrorBarDirection::AlongY;
   const double middle = f.x + f.width / 2;
-  const PlotPoint from = vertical ? PlotPoint{middle, f.top + f.w / 2}
-                                  : PlotPoint{f.x + f.w / 2, f.cy};
-  const PlotPoint to = vertical ? PlotPoint{middle, f.bottom() - f.w / 2}
-                                : PlotPoint{f.right() - f.w / 2, f.cy};
+  const geometry::PlotPoint from = vertical ? geometry::PlotPoint{middle, f.top + f.w / 2}
+                                            : geometry::PlotPoint{f.x + f.w / 2, f.cy};
+  const geometry::PlotPoint to = vertical ? geometry::PlotPoint{middle, f.bottom() - f.w / 2}
+                                          : geometry::PlotPoint{f.right() - f.w / 2, f.cy};
   scene::Path path;
   push_bar(path, from, to, vertical, {true, true}, theme.cap_width);
   return stroke(std::move(path), solid(f.color, f.w));

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
+#include "base/theme.h"
 #include "layout/legend_rows.h"
 #include "scene/item.h"
-#include "theme.h"
 
 namespace lodra::draw {
 

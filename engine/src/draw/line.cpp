@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "draw/clip.h"
 #include "draw/thinning.h"
+#include "geometry/clip.h"
 
 namespace lodra::draw::line {
 
@@ -38,18 +38,19 @@ scene::StrokeStyle line_style(Dash dash, Rgba color, double width) {
 void line_items(const PanelContext& panel, std::span<const double> xs, std::span<const double> ys,
                 const scene::StrokeStyle& style, std::vector<scene::Item>& items) {
   const WidenedClip wide = panel.widened(panel.stroke_margin(style.width));
-  const auto pieces = clip::clip_polyline(wide.bounds, xs, ys);
+  const auto pieces = geometry::clip_polyline(wide.bounds, xs, ys);
   if (!pieces.empty()) items.push_back(stroke(wide.clip.to_plot(pieces), style));
 }
 
-scene::Item stroke(const Polylines<PlotPoint>& pieces, const scene::StrokeStyle& style) {
+scene::Item stroke(const geometry::Polylines<geometry::PlotPoint>& pieces,
+                   const scene::StrokeStyle& style) {
   scene::Path path;
   path.reserve(pieces.point_count() + pieces.size());
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const auto piece = pieces[i];
     path.move_to(piece[0].x, piece[0].y);
     if (piece.size() == 1) path.line_to(piece[0].x, piece[0].y);
-    for (const PlotPoint& p : piece.subspan(1)) path.line_to(p.x, p.y);
+    for (const geometry::PlotPoint& p : piece.subspan(1)) path.line_to(p.x, p.y);
   }
   return {scene::Stroke{std::move(path), style}};
 }

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
+#include "base/enums.h"
 #include "draw/panel_context.h"
-#include "draw/polylines.h"
-#include "enums.h"
+#include "geometry/polylines.h"
 #include "model/marks.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
@@ -33,7 +33,8 @@ void line_items(const PanelContext& panel, std::span<const double> xs, std::span
                 const scene::StrokeStyle& style, std::vector<scene::Item>& items);
 
 // A stroke with one subpath per piece; a one-point piece becomes a dot under a round cap.
-scene::Item stroke(const Polylines<PlotPoint>& pieces, const scene::StrokeStyle& style);
+scene::Item stroke(const geometry::Polylines<geometry::PlotPoint>& pieces,
+                   const scene::StrokeStyle& style);
 
 // The stroke of a line mark.
 void mark_items(const PanelContext& panel, const resolve::Line& mark,

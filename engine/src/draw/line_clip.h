@@ -1,8 +1,8 @@
 // The mapping of one panel from axis coordinates to plot coordinates in points.
 #pragma once
 
-#include "draw/points.h"
-#include "draw/polylines.h"
+#include "geometry/points.h"
+#include "geometry/polylines.h"
 
 namespace lodra::draw {
 
@@ -22,10 +22,11 @@ struct LineClip {
   AxisSpan x;
   AxisSpan y;
   // Mapped points are clamped into this rectangle, in plot coordinates.
-  ClipRect clamp;
+  geometry::ClipRect clamp;
 
-  PlotPoint plot_point(double axis_x, double axis_y) const;
-  Polylines<PlotPoint> to_plot(const Polylines<AxisPoint>& polylines) const;
+  geometry::PlotPoint plot_point(double axis_x, double axis_y) const;
+  geometry::Polylines<geometry::PlotPoint> to_plot(
+      const geometry::Polylines<geometry::AxisPoint>& polylines) const;
 
   friend bool operator==(const LineClip&, const LineClip&) = default;
 };

@@ -2,7 +2,7 @@
 // stems, bubbles, outliers and legend swatches.
 #pragma once
 
-#include "enums.h"
+#include "base/enums.h"
 #include "scene/path.h"
 
 namespace lodra::draw {

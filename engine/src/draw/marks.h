@@ -5,11 +5,11 @@
 #include <optional>
 #include <span>
 
+#include "base/theme.h"
 #include "draw/panel_context.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
-#include "theme.h"
 
 namespace lodra::draw {
 

@@ -24,7 +24,8 @@ PanelContext PanelContext::make(const Theme& theme, const resolve::Resolved& axe
   AxisSpan y = axis_bounds(axes.y);
   y.plot_low = frame.plot_bottom();
   y.plot_extent = -frame.plot_height;
-  const ClipRect plot{frame.plot_left, frame.plot_top, frame.plot_right(), frame.plot_bottom()};
+  const geometry::ClipRect plot{frame.plot_left, frame.plot_top, frame.plot_right(),
+                                frame.plot_bottom()};
   return {theme, axes, frame, LineClip{x, y, plot}, widest_stroke};
 }
 

@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
+#include "base/theme.h"
 #include "draw/axis_view.h"
 #include "draw/line_clip.h"
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "model/shared_data.h"
 #include "resolve/axis_resolution.h"
-#include "theme.h"
 
 namespace lodra::draw {
 
@@ -37,7 +37,7 @@ AxisSpan axis_bounds(const resolve::ResolvedAxis& axis);
 
 // Axis-coordinate bounds and a mapping whose clamp rectangle are both widened by a margin.
 struct WidenedClip {
-  ClipRect bounds;
+  geometry::ClipRect bounds;
   LineClip clip;
 };
 
@@ -53,7 +53,7 @@ struct PanelContext {
                            const PanelFrame& frame, double widest_stroke);
 
   // The visible axis-coordinate window.
-  ClipRect bounds() const { return {clip.x.low, clip.y.low, clip.x.high, clip.y.high}; }
+  geometry::ClipRect bounds() const { return {clip.x.low, clip.y.low, clip.x.high, clip.y.high}; }
   // The window and the plot rectangle, each widened by `margin` points on every side.
   WidenedClip widened(double margin) const;
 

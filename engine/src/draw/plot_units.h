@@ -4,7 +4,7 @@
 
 #include "draw/bar_span.h"
 #include "draw/line_clip.h"
-#include "draw/points.h"
+#include "geometry/points.h"
 
 namespace lodra::draw {
 
@@ -16,11 +16,11 @@ inline ExtendedRange visible(const AxisSpan& span, double margin = 0) {
 }
 
 // The visible data window of the panel, in axis coordinates.
-inline ClipRect visible_rect(const LineClip& clip) {
+inline geometry::ClipRect visible_rect(const LineClip& clip) {
   return {clip.x.low, clip.y.low, clip.x.high, clip.y.high};
 }
 
-inline PlotPoint to_plot(const LineClip& clip, double axis_x, double axis_y) {
+inline geometry::PlotPoint to_plot(const LineClip& clip, double axis_x, double axis_y) {
   return {clip.x.to_plot(axis_x), clip.y.to_plot(axis_y)};
 }
 

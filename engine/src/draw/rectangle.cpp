@@ -2,7 +2,7 @@
 
 namespace lodra::draw {
 
-scene::Path rectangle(PlotPoint corner, PlotPoint opposite) {
+scene::Path rectangle(geometry::PlotPoint corner, geometry::PlotPoint opposite) {
   scene::Path path;
   path.reserve(5);
   path.move_to(corner.x, corner.y);

@@ -2,13 +2,13 @@
 // and spans.
 #pragma once
 
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "scene/path.h"
 
 namespace lodra::draw {
 
 // From `corner` along x to the opposite corner's x, then along y to `opposite`, back along x,
 // and closed.
-scene::Path rectangle(PlotPoint corner, PlotPoint opposite);
+scene::Path rectangle(geometry::PlotPoint corner, geometry::PlotPoint opposite);
 
 }  // namespace lodra::draw

@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
+#include "base/enums.h"
 #include "draw/line_clip.h"
-#include "enums.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"

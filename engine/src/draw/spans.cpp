@@ -28,9 +28,10 @@ void add_span(const LineClip& clip, const resolve::ResolvedAxis& axis, bool vert
   const double start = across.to_plot(from);
   const double end = across.to_plot(to);
   const double edge = along.plot_low + along.plot_extent;
-  const PlotPoint corner =
-      vertical ? PlotPoint{start, along.plot_low} : PlotPoint{along.plot_low, start};
-  const PlotPoint opposite = vertical ? PlotPoint{end, edge} : PlotPoint{edge, end};
+  const geometry::PlotPoint corner = vertical ? geometry::PlotPoint{start, along.plot_low}
+                                              : geometry::PlotPoint{along.plot_low, start};
+  const geometry::PlotPoint opposite =
+      vertical ? geometry::PlotPoint{end, edge} : geometry::PlotPoint{edge, end};
   items.push_back(scene::Item{
       scene::Fill{rectangle(corner, opposite), scaled_alpha(color, kFillOpacity), false}});
 }

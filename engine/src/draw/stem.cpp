@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draw/clip.h"
 #include "draw/scatter.h"
+#include "geometry/clip.h"
 
 namespace lodra::draw::stem {
 
@@ -15,16 +15,17 @@ namespace {
 scene::Path stem_path(const PanelContext& panel, std::span<const double> xs,
                       std::span<const double> ys, double width) {
   const WidenedClip wide = panel.widened(width / 2);
-  const ClipRect rect{wide.bounds.x_min, panel.clip.y.low, wide.bounds.x_max, panel.clip.y.high};
+  const geometry::ClipRect rect{wide.bounds.x_min, panel.clip.y.low, wide.bounds.x_max,
+                                panel.clip.y.high};
   const double base = panel.baseline_value();
   scene::Path path;
   const std::size_t count = std::min(xs.size(), ys.size());
   for (std::size_t k = 0; k < count; ++k) {
     if (!std::isfinite(xs[k]) || !std::isfinite(ys[k])) continue;
-    const auto visible = clip::clip_segment(rect, xs[k], base, xs[k], ys[k]);
+    const auto visible = geometry::clip_segment(rect, xs[k], base, xs[k], ys[k]);
     if (!visible || visible->start == visible->end) continue;
-    const PlotPoint from = wide.clip.plot_point(visible->start.x, visible->start.y);
-    const PlotPoint to = wide.clip.plot_point(visible->end.x, visible->end.y);
+    const geometry::PlotPoint from = wide.clip.plot_point(visible->start.x, visible->start.y);
+    const geometry::PlotPoint to = wide.clip.plot_point(visible->end.x, visible->end.y);
     path.move_to(from.x, from.y);
     path.line_to(to.x, to.y);
   }

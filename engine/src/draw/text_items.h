@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "layout/header.h"
 #include "layout/label.h"
 #include "scene/item.h"

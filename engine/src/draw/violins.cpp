@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "draw/axis_numbers.h"
-#include "draw/crossing.h"
 #include "draw/fill_opacity.h"
 #include "draw/fill_paint.h"
 #include "draw/plot_units.h"
 #include "draw/slots.h"
+#include "geometry/crossing.h"
 
 namespace lodra::draw {
 
@@ -18,15 +18,15 @@ namespace {
 // The right side from the smallest value up, then the left side from the largest value down,
 // in axis coordinates. Points without a position (a value not positive on a log axis) are left
 // out.
-std::vector<AxisPoint> profile(const Slot& slot, const resolve::ResolvedAxis& y,
-                               const std::vector<stats::DensityPoint>& density) {
+std::vector<geometry::AxisPoint> profile(const Slot& slot, const resolve::ResolvedAxis& y,
+                                         const std::vector<stats::DensityPoint>& density) {
   std::vector<double> values;
   values.reserve(density.size());
   for (const stats::DensityPoint& point : density) values.push_back(point.x);
   const std::vector<double> ys = axis_numbers(y, values);
   const double centre = slot.centre();
   const double half = slot.width() / 2;
-  std::vector<AxisPoint> polygon;
+  std::vector<geometry::AxisPoint> polygon;
   polygon.reserve(2 * density.size());
   const auto add = [&](double x, double y) {
     if (std::isfinite(x) && std::isfinite(y)) polygon.push_back({x, y});
@@ -36,11 +36,11 @@ std::vector<AxisPoint> profile(const Slot& slot, const resolve::ResolvedAxis& y,
   return polygon;
 }
 
-scene::Path closed_path(const LineClip& clip, std::span<const AxisPoint> polygon) {
+scene::Path closed_path(const LineClip& clip, std::span<const geometry::AxisPoint> polygon) {
   scene::Path path;
   path.reserve(polygon.size() + 1);
   path.move_to(clip.x.to_plot(polygon[0].x), clip.y.to_plot(polygon[0].y));
-  for (const AxisPoint& p : polygon.subspan(1)) {
+  for (const geometry::AxisPoint& p : polygon.subspan(1)) {
     path.line_to(clip.x.to_plot(p.x), clip.y.to_plot(p.y));
   }
   path.close();
@@ -50,9 +50,9 @@ scene::Path closed_path(const LineClip& clip, std::span<const AxisPoint> polygon
 void draw_violin(const LineClip& clip, const resolve::ResolvedAxis& y, const Slot& slot,
                  const resolve::ViolinStats& stats, Rgba color, float outline_width,
                  std::vector<scene::Item>& items) {
-  const std::vector<AxisPoint> polygon = profile(slot, y, stats.density);
+  const std::vector<geometry::AxisPoint> polygon = profile(slot, y, stats.density);
   const ExtendedRange bounds = visible(clip.y, std::max(double{outline_width}, 2.0));
-  const std::vector<AxisPoint> clipped =
+  const std::vector<geometry::AxisPoint> clipped =
       clip_y(clip_y(polygon, bounds.low, YBound::Lower), bounds.high, YBound::Upper);
   if (clipped.empty()) return;
   scene::Path path = closed_path(clip, clipped);
@@ -64,18 +64,20 @@ void draw_violin(const LineClip& clip, const resolve::ResolvedAxis& y, const Slo
 
 }  // namespace
 
-std::vector<AxisPoint> clip_y(std::span<const AxisPoint> polygon, double bound, YBound side) {
-  const auto inside = [&](const AxisPoint& p) {
+std::vector<geometry::AxisPoint> clip_y(std::span<const geometry::AxisPoint> polygon, double bound,
+                                        YBound side) {
+  const auto inside = [&](const geometry::AxisPoint& p) {
     return side == YBound::Lower ? p.y >= bound : p.y <= bound;
   };
-  std::vector<AxisPoint> out;
+  std::vector<geometry::AxisPoint> out;
   out.reserve(polygon.size() + 2);
   for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const AxisPoint& from = polygon[i];
-    const AxisPoint& to = polygon[(i + 1) % polygon.size()];
+    const geometry::AxisPoint& from = polygon[i];
+    const geometry::AxisPoint& to = polygon[(i + 1) % polygon.size()];
     if ((from.y < bound && to.y > bound) || (from.y > bound && to.y < bound)) {
       // The coordinates swap roles: the x at which the edge meets y = bound.
-      if (const auto x = clip::crossing(from.y, from.x, to.y, to.x, bound, (from.x + to.x) / 2)) {
+      if (const auto x =
+              geometry::crossing(from.y, from.x, to.y, to.x, bound, (from.x + to.x) / 2)) {
         out.push_back({*x, bound});
       }
     }

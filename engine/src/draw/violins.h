@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
+#include "base/theme.h"
 #include "draw/line_clip.h"
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
-#include "theme.h"
 
 namespace lodra::draw {
 
@@ -25,7 +25,8 @@ enum class YBound : std::uint8_t {
 // are walked cyclically from the one joining the first two points to the one closing the
 // polygon; each contributes its exact crossing of the bound when its ends lie strictly on
 // opposite sides, then its end point when that is inside.
-std::vector<AxisPoint> clip_y(std::span<const AxisPoint> polygon, double bound, YBound side);
+std::vector<geometry::AxisPoint> clip_y(std::span<const geometry::AxisPoint> polygon, double bound,
+                                        YBound side);
 
 // Per violin a fill at a fraction of the series colour's opacity, then a stroke of the same
 // outline at half the outline width. Violins stand in the slots of the theme's violin fraction;

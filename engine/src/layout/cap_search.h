@@ -2,7 +2,7 @@
 // they all fit, found by bisection.
 #pragma once
 
-#include "function_ref.h"
+#include "base/function_ref.h"
 
 namespace lodra::layout {
 

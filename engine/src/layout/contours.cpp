@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kCurvePieces = 16;
 
-draw::PlotPoint plot_point(scene::Point p) { return {p.x, p.y}; }
+geometry::PlotPoint plot_point(scene::Point p) { return {p.x, p.y}; }
 
 bool all_valid(std::initializer_list<scene::Point> points) {
   for (scene::Point p : points) {
@@ -50,8 +50,8 @@ class ContourBuilder {
   }
   void apply(const scene::QuadTo& v) {
     if (!continues({v.control, v.to})) return;
-    const draw::PlotPoint p0 = out_.points_.back(), c = plot_point(v.control),
-                          p1 = plot_point(v.to);
+    const geometry::PlotPoint p0 = out_.points_.back(), c = plot_point(v.control),
+                              p1 = plot_point(v.to);
     for (int k = 1; k <= kCurvePieces; ++k) {
       const double t = static_cast<double>(k) / kCurvePieces, u = 1 - t;
       out_.points_.push_back({u * u * p0.x + 2 * u * t * c.x + t * t * p1.x,
@@ -60,8 +60,8 @@ class ContourBuilder {
   }
   void apply(const scene::CubicTo& v) {
     if (!continues({v.control1, v.control2, v.to})) return;
-    const draw::PlotPoint p0 = out_.points_.back(), c1 = plot_point(v.control1),
-                          c2 = plot_point(v.control2), p1 = plot_point(v.to);
+    const geometry::PlotPoint p0 = out_.points_.back(), c1 = plot_point(v.control1),
+                              c2 = plot_point(v.control2), p1 = plot_point(v.to);
     for (int k = 1; k <= kCurvePieces; ++k) {
       const double t = static_cast<double>(k) / kCurvePieces, u = 1 - t;
       const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
@@ -84,7 +84,7 @@ class ContourBuilder {
     return false;
   }
 
-  void begin(draw::PlotPoint start) {
+  void begin(geometry::PlotPoint start) {
     open_ = true;
     start_ = start;
     first_ = out_.points_.size();
@@ -103,7 +103,7 @@ class ContourBuilder {
 
   Contours out_;
   bool open_ = false;
-  draw::PlotPoint start_;
+  geometry::PlotPoint start_;
   std::size_t first_ = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "scene/path.h"
 
 namespace lodra::layout {
@@ -15,14 +15,14 @@ namespace lodra::layout {
 class Contours {
  public:
   std::size_t size() const { return ends_.size(); }
-  std::span<const draw::PlotPoint> operator[](std::size_t i) const {
+  std::span<const geometry::PlotPoint> operator[](std::size_t i) const {
     const std::size_t first = i == 0 ? 0 : ends_[i - 1];
     return std::span(points_).subspan(first, ends_[i] - first);
   }
 
  private:
   friend class ContourBuilder;
-  std::vector<draw::PlotPoint> points_;
+  std::vector<geometry::PlotPoint> points_;
   std::vector<std::size_t> ends_;  // one past the last point of each contour
 };
 

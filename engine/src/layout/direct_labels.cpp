@@ -7,6 +7,7 @@
 #include "layout/legend_measure.h"
 #include "layout/nudge.h"
 #include "scale/log_math.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 

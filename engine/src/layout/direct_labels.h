@@ -6,13 +6,16 @@
 #include <span>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "layout/label.h"
 #include "layout/legend.h"
 #include "layout/rect.h"
 #include "resolve/axis_resolution.h"
 #include "scene/style.h"
-#include "text/font_library.h"
+
+namespace lodra::text {
+class FontLibrary;
+}  // namespace lodra::text
 
 namespace lodra::layout {
 

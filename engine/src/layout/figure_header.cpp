@@ -5,6 +5,7 @@
 #include "layout/fit_messages.h"
 #include "layout/panel_bands.h"
 #include "layout/text_styles.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 

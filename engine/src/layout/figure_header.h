@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "layout/header.h"
 #include "layout/legend_measure.h"
 #include "layout/legend_rows.h"
 #include "model/figure.h"
-#include "text/font_library.h"
+
+namespace lodra::text {
+class FontLibrary;
+}  // namespace lodra::text
 
 namespace lodra::layout {
 

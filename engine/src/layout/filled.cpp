@@ -20,10 +20,10 @@ Filled::Filled(const Contours& contours, bool even_odd) : even_odd_(even_odd) {
   ys_.erase(std::unique(ys_.begin(), ys_.end()), ys_.end());
 }
 
-void Filled::add_edge(draw::PlotPoint from, draw::PlotPoint to) {
+void Filled::add_edge(geometry::PlotPoint from, geometry::PlotPoint to) {
   if (from.y == to.y) return;  // a level edge crosses no row
   const bool downward = from.y < to.y;
-  const draw::PlotPoint top = downward ? from : to, bottom = downward ? to : from;
+  const geometry::PlotPoint top = downward ? from : to, bottom = downward ? to : from;
   edges_.push_back({.top_x = top.x,
                     .top_y = top.y,
                     .bottom_y = bottom.y,
@@ -31,7 +31,7 @@ void Filled::add_edge(draw::PlotPoint from, draw::PlotPoint to) {
                     .winding = downward ? 1 : -1});
 }
 
-double Filled::area_within(const draw::ClipRect& box) const {
+double Filled::area_within(const geometry::ClipRect& box) const {
   if (edges_.empty()) return 0;
   const double low = std::max(box.y_min, ys_.front()), high = std::min(box.y_max, ys_.back());
   if (!(low < high)) return 0;

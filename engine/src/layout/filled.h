@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "layout/contours.h"
 
 namespace lodra::layout {
@@ -20,7 +20,7 @@ class Filled {
   // The area of the region inside `box`, in square points, by rows: the box's y range is cut at
   // the vertex ys, each band into rows at most 1 pt tall, and each row adds its covered length
   // at its centre y times its height. `box` must be finite.
-  double area_within(const draw::ClipRect& box) const;
+  double area_within(const geometry::ClipRect& box) const;
 
  private:
   // An edge from its upper end (smaller y) to its lower end; +1 when drawn downward, else −1.
@@ -38,7 +38,7 @@ class Filled {
     int winding = 0;
   };
 
-  void add_edge(draw::PlotPoint from, draw::PlotPoint to);
+  void add_edge(geometry::PlotPoint from, geometry::PlotPoint to);
   // The length of [x_min, x_max] inside the region at `y`, across the active edges.
   double covered_length(const std::vector<const Edge*>& active, double y, double x_min,
                         double x_max, std::vector<Crossing>& crossings) const;

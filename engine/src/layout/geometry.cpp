@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 
-#include "draw/clip.h"
+#include "geometry/clip.h"
 #include "layout/contours.h"
 
 namespace lodra::layout {
@@ -39,21 +38,21 @@ bool is_visible(const scene::Markers& markers) {
 
 // The box cut to the plot, in the form the clippers take; none when they do not meet. A
 // finite box cuts to a finite rectangle whatever the plot holds.
-std::optional<draw::ClipRect> cut_to(const Rect& box, const Rect& plot) {
-  const draw::ClipRect cut{std::max(box.left, plot.left), std::max(box.top, plot.top),
-                           std::min(box.right(), plot.right()),
-                           std::min(box.bottom(), plot.bottom())};
+std::optional<geometry::ClipRect> cut_to(const Rect& box, const Rect& plot) {
+  const geometry::ClipRect cut{std::max(box.left, plot.left), std::max(box.top, plot.top),
+                               std::min(box.right(), plot.right()),
+                               std::min(box.bottom(), plot.bottom())};
   if (!(cut.x_min <= cut.x_max && cut.y_min <= cut.y_max)) return std::nullopt;
   return cut;
 }
 
 }  // namespace
 
-resolve::Coverage Geometry::of(const Rect& plot, std::span<const scene::Item> items) {
+std::optional<Geometry> Geometry::of(const Rect& plot, std::span<const scene::Item> items) {
   Geometry geometry(plot);
   for (const scene::Item& item : items) geometry.append(item);
-  if (geometry.empty()) return nullptr;
-  return std::make_shared<const Geometry>(std::move(geometry));
+  if (geometry.empty()) return std::nullopt;
+  return geometry;
 }
 
 void Geometry::append(const scene::Item& item) {
@@ -94,9 +93,9 @@ double Geometry::coverage(const Rect& box) const {
   const auto cut = cut_to(box, plot);
   if (!cut) return 0;
   double score = 0;
-  for (const draw::PlotPoint& p : points) score += cut->contains(p.x, p.y) ? 1 : 0;
+  for (const geometry::PlotPoint& p : points) score += cut->contains(p.x, p.y) ? 1 : 0;
   for (const Segment& s : segments) {
-    score += draw::clip::clip_segment(*cut, s.start.x, s.start.y, s.end.x, s.end.y) ? 1 : 0;
+    score += geometry::clip_segment(*cut, s.start.x, s.start.y, s.end.x, s.end.y) ? 1 : 0;
   }
   for (const Filled& region : regions) score += region.area_within(*cut);
   return score;

@@ -3,32 +3,32 @@
 // draws on its own.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "draw/points.h"
+#include "geometry/points.h"
 #include "layout/filled.h"
 #include "layout/rect.h"
-#include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
 namespace lodra::layout {
 
 struct Segment {
-  draw::PlotPoint start;
-  draw::PlotPoint end;
+  geometry::PlotPoint start;
+  geometry::PlotPoint end;
 };
 
 struct Geometry {
   Rect plot;  // what a scored box is cut to
-  std::vector<draw::PlotPoint> points;
+  std::vector<geometry::PlotPoint> points;
   std::vector<Segment> segments;
   std::vector<Filled> regions;
 
   explicit Geometry(const Rect& plot_area) : plot(plot_area) {}
 
   // The geometry of what one mark draws; none when it shows nothing.
-  static resolve::Coverage of(const Rect& plot, std::span<const scene::Item> items);
+  static std::optional<Geometry> of(const Rect& plot, std::span<const scene::Item> items);
 
   bool empty() const { return points.empty() && segments.empty() && regions.empty(); }
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "error.h"
+#include "base/error.h"
 #include "layout/grid_columns.h"
 #include "layout/grid_request.h"
 #include "layout/grid_rows.h"

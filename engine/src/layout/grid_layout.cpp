@@ -9,6 +9,7 @@
 #include "layout/grid_rows.h"
 #include "layout/solve_single.h"
 #include "layout/text_styles.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 

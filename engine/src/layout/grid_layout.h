@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "error.h"
+#include "base/error.h"
 #include "layout/grid_request.h"
 #include "layout/panel_bands.h"
 

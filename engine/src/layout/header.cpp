@@ -1,5 +1,7 @@
 #include "layout/header.h"
 
+#include "text/font_library.h"
+
 namespace lodra::layout {
 
 namespace {

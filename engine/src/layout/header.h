@@ -5,10 +5,13 @@
 #include <optional>
 #include <string_view>
 
-#include "enums.h"
+#include "base/enums.h"
 #include "layout/label.h"
 #include "scene/style.h"
-#include "text/font_library.h"
+
+namespace lodra::text {
+class FontLibrary;
+}  // namespace lodra::text
 
 namespace lodra::layout {
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "text/font_library.h"
 #include "unicode/properties.h"
 #include "unicode/utf8.h"
 
@@ -63,7 +64,7 @@ Label longest_fitting(const text::FontLibrary& fonts, std::string_view text,
 
 }  // namespace
 
-scene::TextStyle text_style(double size, Font font, text::Weight weight, bool tabular) {
+scene::TextStyle text_style(double size, Font font, Weight weight, bool tabular) {
   double clamped = std::isfinite(size) && size > 0 ? std::fmin(size, kLargestTextSize) : 0.0;
   return {static_cast<float>(clamped), font, weight, tabular};
 }

@@ -5,10 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "enums.h"
+#include "base/enums.h"
 #include "scene/style.h"
-#include "text/font_library.h"
 #include "text/text_layout.h"
+
+namespace lodra::text {
+class FontLibrary;
+}  // namespace lodra::text
 
 namespace lodra::layout {
 
@@ -29,7 +32,7 @@ struct Label {
 
 // A text style whose size is clamped to 0..10000 points; a size that is negative or not finite
 // becomes 0.
-scene::TextStyle text_style(double size, Font font, text::Weight weight, bool tabular);
+scene::TextStyle text_style(double size, Font font, Weight weight, bool tabular);
 
 // The text laid out in `style`. A text wider than kLongestLabel (or of no finite width) keeps
 // its longest prefix, cut at a character boundary, that is at most that wide.

@@ -7,7 +7,10 @@
 #include "layout/legend_measure.h"
 #include "model/axes.h"
 #include "model/figure.h"
-#include "text/font_library.h"
+
+namespace lodra::text {
+class FontLibrary;
+}  // namespace lodra::text
 
 namespace lodra::layout {
 

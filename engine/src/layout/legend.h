@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "color.h"
-#include "enums.h"
+#include "base/color.h"
+#include "base/enums.h"
 #include "layout/anchor.h"
 #include "layout/swatch.h"
 #include "model/axes.h"

@@ -1,7 +1,7 @@
 // Whether a placed panel legend fits its panel, for every legend position.
 #pragma once
 
-#include "error.h"
+#include "base/error.h"
 #include "layout/layout_input.h"
 #include "layout/panel_layout.h"
 

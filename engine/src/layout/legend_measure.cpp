@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "layout/direct_labels.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 
@@ -35,8 +36,8 @@ double natural_width(const RowEntry& entry, double padding) {
 
 MeasuredRow measure_row(const Theme& theme, const Legend& legend,
                         const text::FontLibrary& fonts) {
-  const scene::TextStyle style = text_style(theme.font_scale * theme.text_size, theme.body_font,
-                                            text::Weight::Regular, false);
+  const scene::TextStyle style =
+      text_style(theme.font_scale * theme.text_size, theme.body_font, Weight::Regular, false);
   const double s = style.size;
   const text::TextLayout metrics = fonts.layout({}, style);
   MeasuredRow row;
@@ -88,8 +89,8 @@ MeasuredLegend MeasuredLegend::measure(const Figure& figure, const Legend& legen
   const Theme& theme = figure.theme();
   MeasuredLegend out;
   if (!legend.keyed.empty()) out.row = measure_row(theme, legend, fonts);
-  const scene::TextStyle style = text_style(theme.font_scale * theme.text_size, theme.body_font,
-                                            text::Weight::Regular, true);
+  const scene::TextStyle style =
+      text_style(theme.font_scale * theme.text_size, theme.body_font, Weight::Regular, true);
   const text::TextLayout metrics = fonts.layout({}, style);
   out.direct = DirectLabels::measure(legend.direct, style, fonts);
   out.direct_size = style.size;

@@ -5,14 +5,17 @@
 #include <optional>
 #include <vector>
 
-#include "color.h"
-#include "enums.h"
+#include "base/color.h"
+#include "base/enums.h"
 #include "layout/anchor.h"
 #include "layout/label.h"
 #include "layout/legend.h"
 #include "layout/legend_rows.h"
 #include "model/figure.h"
-#include "text/font_library.h"
+
+namespace lodra::text {
+class FontLibrary;
+}  // namespace lodra::text
 
 namespace lodra::layout {
 

@@ -64,10 +64,10 @@ double place(Spot spot, double low, double extent, double size) {
   return low + extent - kInset - size;
 }
 
-double score(const Rect& box, std::span<const resolve::ResolvedMark> marks) {
+double score(const Rect& box, std::span<const std::optional<Geometry>> drawn) {
   double total = 0;
-  for (const resolve::ResolvedMark& mark : marks) {
-    if (mark.coverage) total += mark.coverage->coverage(box);
+  for (const std::optional<Geometry>& geometry : drawn) {
+    if (geometry) total += geometry->coverage(box);
   }
   return std::isfinite(total) ? total : std::numeric_limits<double>::infinity();
 }
@@ -82,7 +82,7 @@ bool best_fits(const MeasuredLegend& legend, const Rect& plot) {
 }
 
 BestLegend best(const MeasuredLegend& legend, const Rect& plot,
-                std::span<const resolve::ResolvedMark> marks) {
+                std::span<const std::optional<Geometry>> drawn) {
   const Column size = column(legend);
   const double width = size.width + 2 * kPadding, height = size.height + 2 * kPadding;
   Rect chosen;
@@ -90,7 +90,7 @@ BestLegend best(const MeasuredLegend& legend, const Rect& plot,
   for (std::size_t i = 0; i < kCandidates.size(); ++i) {
     const Rect box{place(kCandidates[i].x, plot.left, plot.width, width),
                    place(kCandidates[i].y, plot.top, plot.height, height), width, height};
-    const double covered = score(box, marks);
+    const double covered = score(box, drawn);
     if (i == 0 || covered < lowest - kTieTolerance) {
       chosen = box;
       lowest = covered;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "enums.h"
+#include "base/enums.h"
 #include "layout/label.h"
 #include "layout/rect.h"
 #include "layout/swatch.h"

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "layout/text_styles.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 

@@ -2,7 +2,7 @@
 // what leaves it no room.
 #pragma once
 
-#include "error.h"
+#include "base/error.h"
 #include "layout/layout_input.h"
 #include "layout/panel_bands.h"
 #include "layout/rect.h"

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "color.h"
-#include "enums.h"
+#include "base/color.h"
+#include "base/enums.h"
+#include "base/theme.h"
 #include "model/marks.h"
-#include "theme.h"
 
 namespace lodra::layout {
 

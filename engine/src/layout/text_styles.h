@@ -1,8 +1,8 @@
 // The text styles of panel and figure layout, from the theme's sizes, fonts and font scale.
 #pragma once
 
+#include "base/theme.h"
 #include "scene/style.h"
-#include "theme.h"
 
 namespace lodra::layout {
 

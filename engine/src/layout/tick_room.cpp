@@ -6,6 +6,7 @@
 
 #include "layout/label.h"
 #include "layout/text_styles.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 

@@ -15,7 +15,10 @@
 #include "model/figure.h"
 #include "resolve/continuous_axis.h"
 #include "scene/style.h"
-#include "text/font_library.h"
+
+namespace lodra::text {
+class FontLibrary;
+}  // namespace lodra::text
 
 namespace lodra::layout {
 

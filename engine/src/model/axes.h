@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "enums.h"
-#include "error.h"
+#include "base/enums.h"
+#include "base/error.h"
 #include "model/axis_settings.h"
 #include "model/cell_range.h"
 #include "model/marks.h"

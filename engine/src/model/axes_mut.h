@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "enums.h"
-#include "error.h"
+#include "base/enums.h"
+#include "base/error.h"
+#include "base/size.h"
+#include "base/tick_format.h"
 #include "model/figure.h"
 #include "model/marks.h"
 #include "model/series.h"
 #include "model/shared_data.h"
-#include "size.h"
-#include "tick_format.h"
 
 namespace lodra {
 

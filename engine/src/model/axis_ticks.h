@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
+#include "base/tick_format.h"
 #include "model/scale.h"
-#include "tick_format.h"
 
 namespace lodra {
 

@@ -11,21 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
+#include "base/theme.h"
 #include "model/axes.h"
 #include "model/grid.h"
 #include "model/scale.h"
 #include "model/share_group.h"
-#include "theme.h"
 
 namespace lodra {
-
-namespace scene {
-struct Scene;
-}
-namespace text {
-class FontLibrary;
-}
 
 class AxesMut;
 
@@ -64,13 +57,6 @@ class Figure {
   // caller's context, when `what` changes and another axes of the group already set it.
   Status set_group(std::size_t index, Side side, GroupSetting what, AxisSettings settings,
                    std::string_view context);
-
-  // The figure as a scene to write; every error carries `context`, the calling operation.
-  Result<scene::Scene> scene(const text::FontLibrary& fonts, std::string_view context) const;
-  // The PNG file at `dpi`, which must lie in 10..2400.
-  Result<std::vector<std::uint8_t>> to_png(std::int64_t dpi) const;
-  // The SVG document, its text as glyph outlines or as editable text.
-  Result<std::string> to_svg(SvgText text) const;
 
   const Theme& theme() const { return theme_; }
   const std::string& title() const { return title_; }

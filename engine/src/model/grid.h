@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "enums.h"
-#include "error.h"
+#include "base/enums.h"
+#include "base/error.h"
 
 namespace lodra {
 

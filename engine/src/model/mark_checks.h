@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "model/scale.h"
 #include "model/series.h"
 #include "model/shared_data.h"

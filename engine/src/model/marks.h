@@ -8,13 +8,13 @@
 #include <variant>
 #include <vector>
 
-#include "color.h"
-#include "enums.h"
-#include "error.h"
+#include "base/color.h"
+#include "base/enums.h"
+#include "base/error.h"
+#include "base/size.h"
 #include "model/scale.h"
 #include "model/series.h"
 #include "model/shared_data.h"
-#include "size.h"
 
 namespace lodra {
 

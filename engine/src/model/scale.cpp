@@ -1,6 +1,6 @@
 #include "model/scale.h"
 
-#include "error.h"
+#include "base/error.h"
 
 namespace lodra {
 

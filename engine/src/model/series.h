@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "color.h"
-#include "enums.h"
+#include "base/color.h"
+#include "base/enums.h"
+#include "base/size.h"
 #include "model/shared_data.h"
-#include "size.h"
 
 namespace lodra {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "enums.h"
+#include "base/enums.h"
 
 namespace lodra {
 

@@ -3,11 +3,11 @@
 
 #include <span>
 
+#include "base/theme.h"
 #include "layout/legend_measure.h"
 #include "layout/panel_layout.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
-#include "theme.h"
 
 namespace lodra::pipeline {
 

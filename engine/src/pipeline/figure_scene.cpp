@@ -1,4 +1,5 @@
-// The single entry of rendering: a figure turned into the ordered items of a scene.
+#include "pipeline/figure_scene.h"
+
 #include <utility>
 #include <vector>
 
@@ -6,28 +7,26 @@
 #include "draw/header_items.h"
 #include "draw/legend_items.h"
 #include "draw/marks.h"
-#include "model/figure.h"
 #include "pipeline/panel_frame.h"
 #include "pipeline/panels.h"
 #include "pipeline/plan.h"
 #include "resolve/category_references.h"
 #include "resolve/mark_resolution.h"
-#include "scene/scene.h"
 
-namespace lodra {
+namespace lodra::pipeline {
 
 namespace {
 
 // Each panel in order paints over the ones before it: its chrome, its marks, its legend, then
 // its baseline.
-void append_panels(scene::Scene& scene, const Theme& theme,
-                   std::span<const pipeline::Panel> panels, const pipeline::FigurePlan& plan) {
+void append_panels(scene::Scene& scene, const Theme& theme, std::span<const Panel> panels,
+                   const FigurePlan& plan) {
   std::size_t count = std::min(panels.size(), plan.panels.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const pipeline::PlannedPanel& planned = plan.panels[i];
+    const PlannedPanel& planned = plan.panels[i];
     scene.items.push_back(draw::chrome(theme, planned.layout));
-    if (auto marks = draw::marks(theme, planned.resolved, pipeline::frame_of(planned.layout),
-                                 panels[i].marks)) {
+    if (auto marks =
+            draw::marks(theme, planned.resolved, frame_of(planned.layout), panels[i].marks)) {
       scene.items.push_back(std::move(*marks));
     }
     if (auto legend = draw::legend(theme, planned.layout)) {
@@ -43,22 +42,22 @@ void append_header(scene::Scene& scene, const Theme& theme, const layout::Figure
 
 }  // namespace
 
-Result<scene::Scene> Figure::scene(const text::FontLibrary& fonts,
-                                   std::string_view context) const {
-  LODRA_TRY(resolve::check_references(*this, context));
-  scene::Scene page(width_ * 72, height_ * 72, theme_.background);
-  std::vector<pipeline::Panel> panels =
-      pipeline::panels(*this, resolve::resolve_figure_marks(*this), fonts);
-  if (panels.empty()) {
-    layout::FigureHeader header = pipeline::figure_header(*this, panels, fonts);
-    LODRA_TRY(layout::FigureHeader::check(header, *this, context));
-    append_header(page, theme_, header);
+Result<scene::Scene> figure_scene(const Figure& figure, const text::FontLibrary& fonts,
+                                  std::string_view context) {
+  LODRA_TRY(resolve::check_references(figure, context));
+  const Theme& theme = figure.theme();
+  scene::Scene page(figure.width() * 72, figure.height() * 72, theme.background);
+  std::vector<Panel> built = panels(figure, resolve::resolve_figure_marks(figure), fonts);
+  if (built.empty()) {
+    layout::FigureHeader header = figure_header(figure, built, fonts);
+    LODRA_TRY(layout::FigureHeader::check(header, figure, context));
+    append_header(page, theme, header);
     return page;
   }
-  LODRA_TRY_ASSIGN(pipeline::FigurePlan plan, pipeline::plan(*this, panels, fonts, context));
-  append_panels(page, theme_, panels, plan);
-  append_header(page, theme_, plan.header);
+  LODRA_TRY_ASSIGN(FigurePlan planned, plan(figure, built, fonts, context));
+  append_panels(page, theme, built, planned);
+  append_header(page, theme, planned.header);
   return page;
 }
 
-}  // namespace lodra
+}  // namespace lodra::pipeline

@@ -2,7 +2,7 @@
 // and direct labels, in that order.
 #pragma once
 
-#include "error.h"
+#include "base/error.h"
 #include "layout/layout_input.h"
 #include "layout/panel_layout.h"
 

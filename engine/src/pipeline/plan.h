@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "layout/figure_header.h"
 #include "layout/panel_layout.h"
 #include "model/figure.h"

@@ -1,7 +1,7 @@
 #include "pipeline/resolve_groups.h"
 
+#include "pipeline/drawn_ticks.h"
 #include "pipeline/tick_choice.h"
-#include "scale/drawn_ticks.h"
 
 namespace lodra::pipeline {
 

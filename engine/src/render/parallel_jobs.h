@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "function_ref.h"
+#include "base/function_ref.h"
 
 namespace lodra::render {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "color.h"
+#include "base/color.h"
 
 namespace lodra::render {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "render/compositor.h"
 #include "render/pixmap.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "render/compositor.h"
 #include "render/pixmap.h"
 #include "scene/scene.h"

@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "color.h"
+#include "base/color.h"
 #include "scene/paint.h"
 
 namespace lodra::render {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "scene/normalize.h"
 #include "scene/style.h"
 

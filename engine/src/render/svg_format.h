@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "color.h"
+#include "base/color.h"
 #include "scene/normalize.h"
 #include "scene/style.h"
 

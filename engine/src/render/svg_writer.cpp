@@ -225,8 +225,8 @@ class Writer {
     body_ += font.generic;
     body_ += '"';
     append_attribute(body_, "font-size", size);
-    body_ += text.style.weight == text::Weight::Semibold ? " font-weight=\"600\""
-                                                         : " font-weight=\"400\"";
+    body_ +=
+        text.style.weight == Weight::Semibold ? " font-weight=\"600\"" : " font-weight=\"400\"";
     if (text.style.tabular) body_ += " font-variant-numeric=\"tabular-nums\"";
     write_color(body_, "fill", "fill-opacity", text.color);
     body_ += '>';

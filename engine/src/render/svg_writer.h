@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "enums.h"
+#include "base/enums.h"
 #include "scene/scene.h"
 
 namespace lodra::render {

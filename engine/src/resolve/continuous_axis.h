@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/tick_format.h"
 #include "scale/axis_fit.h"
 #include "scale/continuous_scale.h"
 #include "scale/tick.h"
 #include "scale/tick_judge.h"
-#include "tick_format.h"
 
 namespace lodra {
 

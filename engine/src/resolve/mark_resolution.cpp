@@ -47,88 +47,86 @@ class PanelResolver {
     float legend_dot = resolved_size(SizeSpec::automatic(), theme_.marker_size);
     Bubbles out{m.x, m.y, m.sizes, color(m.label, m.color), m.marker,
                 bubble_scale::kLargestRadius, legend_dot, size_reference_};
-    return {std::move(out), m.label, {}};
+    return {std::move(out), m.label};
   }
   ResolvedMark operator()(const LineMark& m) {
     const LineStyle& s = m.style;
-    return {Line{m.series, color(s), line_width(s.width), s.dash}, s.label, {}};
+    return {Line{m.series, color(s), line_width(s.width), s.dash}, s.label};
   }
   ResolvedMark operator()(const ScatterMark& m) {
     const PointStyle& s = m.style;
-    return {Scatter{m.series, color(s), s.marker, marker_size(s.size)}, s.label, {}};
+    return {Scatter{m.series, color(s), s.marker, marker_size(s.size)}, s.label};
   }
   ResolvedMark operator()(const AreaMark& m) {
     const LineStyle& s = m.style;
-    return {Area{m.series, color(s), line_width(s.width), s.dash}, s.label, {}};
+    return {Area{m.series, color(s), line_width(s.width), s.dash}, s.label};
   }
   ResolvedMark operator()(const BarMark& m) {
-    return {Bar{m.categories, m.heights, color(m.style)}, m.style.label, {}};
+    return {Bar{m.categories, m.heights, color(m.style)}, m.style.label};
   }
   ResolvedMark operator()(const GroupedBarMark& m) {
-    return {GroupedBar{m.categories, series(m.series)}, {}, {}};
+    return {GroupedBar{m.categories, series(m.series)}, {}};
   }
   ResolvedMark operator()(const StackedBarMark& m) {
     Stacks stacks = Stacks::make(value_lists(m.series), m.categories->size());
-    return {StackedBar{m.categories, series(m.series), std::move(stacks)}, {}, {}};
+    return {StackedBar{m.categories, series(m.series), std::move(stacks)}, {}};
   }
   ResolvedMark operator()(const StackedAreaMark& m) {
     AreaStacks stacks = AreaStacks::make(*m.x, value_lists(m.series));
     float width = line_width(SizeSpec::automatic());
-    return {StackedArea{m.x, series(m.series), std::move(stacks), width}, {}, {}};
+    return {StackedArea{m.x, series(m.series), std::move(stacks), width}, {}};
   }
   ResolvedMark operator()(const HistMark& m) {
-    return {Hist{color(m.style), Histogram::from_values(*m.values, m.bins)}, m.style.label, {}};
+    return {Hist{color(m.style), Histogram::from_values(*m.values, m.bins)}, m.style.label};
   }
   ResolvedMark operator()(const StepMark& m) {
     const LineStyle& s = m.style;
-    return {StepLine{m.series, m.position, color(s), line_width(s.width), s.dash}, s.label, {}};
+    return {StepLine{m.series, m.position, color(s), line_width(s.width), s.dash}, s.label};
   }
   ResolvedMark operator()(const HLineMark& m) {
     const LineStyle& s = m.style;
-    return {HLine{m.y, color(s), line_width(s.width), s.dash}, s.label, {}};
+    return {HLine{m.y, color(s), line_width(s.width), s.dash}, s.label};
   }
   ResolvedMark operator()(const VLineMark& m) {
     const LineStyle& s = m.style;
-    return {VLine{m.x, color(s), line_width(s.width), s.dash}, s.label, {}};
+    return {VLine{m.x, color(s), line_width(s.width), s.dash}, s.label};
   }
   ResolvedMark operator()(const HSpanMark& m) {
-    return {HSpan{m.low, m.high, color(m.style)}, m.style.label, {}};
+    return {HSpan{m.low, m.high, color(m.style)}, m.style.label};
   }
   ResolvedMark operator()(const VSpanMark& m) {
-    return {VSpan{m.low, m.high, color(m.style)}, m.style.label, {}};
+    return {VSpan{m.low, m.high, color(m.style)}, m.style.label};
   }
   ResolvedMark operator()(const BandMark& m) {
-    return {Band{m.x, m.low, m.high, color(m.style)}, m.style.label, {}};
+    return {Band{m.x, m.low, m.high, color(m.style)}, m.style.label};
   }
   ResolvedMark operator()(const StemMark& m) {
     const PointStyle& s = m.style;
-    return {Stem{m.series, color(s), s.marker, marker_size(s.size)}, s.label, {}};
+    return {Stem{m.series, color(s), s.marker, marker_size(s.size)}, s.label};
   }
   ResolvedMark operator()(const BoxMark& m) {
     std::vector<ResolvedDistribution<stats::BoxStats>> one;
     one.push_back(distribution(m.label, m.color, m.groups, stats::box_stats));
-    return {BoxPlot{m.categories, std::move(one), outline_width()}, m.label, {}};
+    return {BoxPlot{m.categories, std::move(one), outline_width()}, m.label};
   }
   ResolvedMark operator()(const GroupedBoxMark& m) {
     return {BoxPlot{m.categories, distributions(m.distributions, stats::box_stats),
                     outline_width()},
-            {},
             {}};
   }
   ResolvedMark operator()(const ViolinMark& m) {
     std::vector<ResolvedDistribution<ViolinStats>> one;
     one.push_back(distribution(m.label, m.color, m.groups, violin_stats));
-    return {Violin{m.categories, std::move(one), outline_width()}, m.label, {}};
+    return {Violin{m.categories, std::move(one), outline_width()}, m.label};
   }
   ResolvedMark operator()(const GroupedViolinMark& m) {
     return {Violin{m.categories, distributions(m.distributions, violin_stats), outline_width()},
-            {},
             {}};
   }
   ResolvedMark operator()(const ErrorBarsMark& m) {
     ErrorBars out{m.orientation, m.positions, m.low, m.high, color(m.label, m.color),
                   line_width(m.width), m.caps};
-    return {std::move(out), m.label, {}};
+    return {std::move(out), m.label};
   }
 
  private:

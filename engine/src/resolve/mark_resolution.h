@@ -6,11 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "base/size.h"
 #include "model/figure.h"
 #include "model/marks.h"
 #include "resolve/resolved_mark.h"
 #include "resolve/series_colors.h"
-#include "size.h"
 
 namespace lodra::resolve {
 

@@ -28,12 +28,6 @@ concept XyKind = requires(const M& m) {
 
 }  // namespace
 
-ResolvedMark ResolvedMark::for_coverage(const ResolvedMark& mark, Coverage geometry) {
-  ResolvedMark copy = mark;
-  copy.coverage = std::move(geometry);
-  return copy;
-}
-
 DomainValues ResolvedMark::x_numbers() const {
   DomainValues values;
   std::visit(

@@ -3,15 +3,15 @@
 // marks hold the model's shared data lists, never copies of them.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "color.h"
-#include "enums.h"
+#include "base/color.h"
+#include "base/enums.h"
+#include "base/tick_format.h"
 #include "model/marks.h"
 #include "model/shared_data.h"
 #include "resolve/bubble_scale.h"
@@ -20,11 +20,6 @@
 #include "resolve/stacking.h"
 #include "resolve/statistics.h"
 #include "scale/tick.h"
-#include "tick_format.h"
-
-namespace lodra::layout {
-struct Geometry;
-}
 
 namespace lodra::resolve {
 
@@ -168,9 +163,6 @@ struct ErrorBars {
   bool caps = true;
 };
 
-// The drawn data of one mark, as legend placement measures it.
-using Coverage = std::shared_ptr<const layout::Geometry>;
-
 struct ResolvedMark {
   // The order of the alternatives is the order of the resolved kinds.
   using Kind = std::variant<Bubbles, Line, Scatter, Area, Bar, GroupedBar, StackedBar,
@@ -179,10 +171,6 @@ struct ResolvedMark {
 
   Kind kind;
   std::string label;  // empty for marks of several series
-  Coverage coverage;  // absent after resolution
-
-  // A copy that carries `geometry` in place of the mark's own.
-  static ResolvedMark for_coverage(const ResolvedMark& mark, Coverage geometry);
 
   // What the mark contributes to the extents and categories of its axes.
   DomainValues x_numbers() const;

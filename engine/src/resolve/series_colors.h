@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "color.h"
+#include "base/color.h"
+#include "base/theme.h"
 #include "model/figure.h"
-#include "theme.h"
 
 namespace lodra::resolve {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "error.h"
+#include "base/error.h"
 #include "scale/tick.h"
 #include "scale/tick_judge.h"
 

@@ -1,7 +1,7 @@
 // The base of a logarithmic scale.
 #pragma once
 
-#include "error.h"
+#include "base/error.h"
 
 namespace lodra {
 

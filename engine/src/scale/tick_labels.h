@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/tick_format.h"
 #include "scale/number_text.h"
 #include "scale/tick.h"
-#include "tick_format.h"
 
 namespace lodra::ticks {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "function_ref.h"
+#include "base/function_ref.h"
 
 namespace lodra::ticks {
 

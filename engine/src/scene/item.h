@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "scene/geometry.h"
 #include "scene/paint.h"
 #include "scene/path.h"

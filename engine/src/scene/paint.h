@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "scene/geometry.h"
 
 namespace lodra::scene {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "color.h"
+#include "base/color.h"
 #include "scene/geometry.h"
 #include "scene/item.h"
 

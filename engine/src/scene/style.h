@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "color.h"
-#include "enums.h"
-#include "text/weight.h"
+#include "base/color.h"
+#include "base/enums.h"
 
 namespace lodra::scene {
 
@@ -25,7 +24,7 @@ struct StrokeStyle {
 struct TextStyle {
   float size = 0;  // points
   Font font = Font::SourceSerif4;
-  text::Weight weight = text::Weight::Regular;
+  Weight weight = Weight::Regular;
   bool tabular = false;  // digits use fixed-width figures
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

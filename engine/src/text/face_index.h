@@ -13,12 +13,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/enums.h"
 #include "text/coverage.h"
 #include "text/font_database.h"
 #include "text/guard.h"
 #include "text/font_file.h"
 #include "text/system_limits.h"
-#include "text/weight.h"
 
 namespace lodra::text {
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "enums.h"
-#include "text/weight.h"
+#include "base/enums.h"
 
 namespace lodra::text {
 

@@ -8,12 +8,14 @@
 #include <variant>
 #include <vector>
 
-#include "enums.h"
-#include "text/face.h"
+#include "base/enums.h"
 #include "text/system_font.h"
-#include "text/weight.h"
 
 namespace lodra::text {
+
+// Defined in face.h, which brings in HarfBuzz: the layers above text hold laid-out text without
+// seeing it.
+class Face;
 
 // A built-in face ready for use; global metrics are unscaled font units, y up.
 struct BuiltinFace {

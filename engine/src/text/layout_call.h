@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/face.h"
 #include "text/face_index.h"
 #include "text/font_source.h"
 

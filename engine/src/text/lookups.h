@@ -9,8 +9,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "base/enums.h"
 #include "text/face_index.h"
-#include "text/weight.h"
 
 namespace lodra::text {
 

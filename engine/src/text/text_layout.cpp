@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/face.h"
 #include "text/guard.h"
 #include "text/pen.h"
 

@@ -53,12 +53,12 @@ TEST(BandItems, FillsEachStretchBetweenItsCurves) {
 
 // Clipping a square corner-first through all four edges leaves the octagon inside.
 TEST(ClippedArea, CutsAgainstEveryEdge) {
-  std::vector<AxisPoint> diamond = {{0.5, -0.5}, {1.5, 0.5}, {0.5, 1.5}, {-0.5, 0.5}};
+  std::vector<geometry::AxisPoint> diamond = {{0.5, -0.5}, {1.5, 0.5}, {0.5, 1.5}, {-0.5, 0.5}};
   clipped_area({0, 0, 1, 1}, diamond);
-  EXPECT_EQ(diamond, (std::vector<AxisPoint>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
-  std::vector<AxisPoint> square = {{-1, 0.25}, {2, 0.25}, {2, 0.75}, {-1, 0.75}};
+  EXPECT_EQ(diamond, (std::vector<geometry::AxisPoint>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+  std::vector<geometry::AxisPoint> square = {{-1, 0.25}, {2, 0.25}, {2, 0.75}, {-1, 0.75}};
   clipped_area({0, 0, 1, 1}, square);
-  EXPECT_EQ(square, (std::vector<AxisPoint>{{0, 0.25}, {1, 0.25}, {1, 0.75}, {0, 0.75}}));
+  EXPECT_EQ(square, (std::vector<geometry::AxisPoint>{{0, 0.25}, {1, 0.25}, {1, 0.75}, {0, 0.75}}));
 }
 
 }  // namespace

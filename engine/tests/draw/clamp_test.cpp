@@ -9,20 +9,24 @@
 #include <random>
 #include <vector>
 
-#include "draw/polyline_support.h"
+#include "geometry/polyline_support.h"
 
-namespace lodra::draw {
+namespace lodra::geometry {
 
 std::ostream& operator<<(std::ostream& out, const ClampedPoint& p) {
   return out << "(" << p.x << ", " << p.y << " was " << p.unclamped_y << ")";
 }
 
+}  // namespace lodra::geometry
+
+namespace lodra::draw {
+
 namespace clip {
 namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
-const ClipRect unit{0, 0, 1, 1};
-using Outlines = std::vector<std::vector<ClampedPoint>>;
+const geometry::ClipRect unit{0, 0, 1, 1};
+using Outlines = std::vector<std::vector<geometry::ClampedPoint>>;
 
 TEST(ClampPolyline, PressesTheLineOntoTheBoundary) {
   struct Case {
@@ -44,12 +48,13 @@ TEST(ClampPolyline, PressesTheLineOntoTheBoundary) {
        {{{0.25, 1, 3}}, {{0.5, 0.5, 0.5}, {0.75, 0.5, 0.5}}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(testing::nested(clamp_polyline(unit, c.xs, c.ys)), c.expected)
+    EXPECT_EQ(geometry::testing::nested(clamp_polyline(unit, c.xs, c.ys)), c.expected)
         << ::testing::PrintToString(c.xs) << ::testing::PrintToString(c.ys);
   }
 }
 
-double distance_to_segment(double px, double py, const ClampedPoint& a, const ClampedPoint& b) {
+double distance_to_segment(double px, double py, const geometry::ClampedPoint& a,
+                           const geometry::ClampedPoint& b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   if (length2 == 0) return std::hypot(px - a.x, py - a.y);
@@ -68,7 +73,7 @@ TEST(ClampPolyline, IsTheClampedImageOfTheLine) {
     const auto outlines = clamp_polyline(unit, xs, ys);
     ASSERT_EQ(outlines.size(), 1u);
     const auto outline = outlines[0];
-    for (const ClampedPoint& p : outline) {
+    for (const geometry::ClampedPoint& p : outline) {
       EXPECT_TRUE(unit.contains(p.x, p.y)) << p;
       EXPECT_GE(p.unclamped_y, std::min(ys[0], ys[1])) << p;
       EXPECT_LE(p.unclamped_y, std::max(ys[0], ys[1])) << p;

@@ -33,7 +33,8 @@ TEST(PushBar, CapsCrossTheEndsAskedFor) {
   };
   for (const Case& c : cases) {
     scene::Path path;
-    const PlotPoint to = c.vertical ? PlotPoint{10, 5} : PlotPoint{30, 20};
+    const geometry::PlotPoint to =
+        c.vertical ? geometry::PlotPoint{10, 5} : geometry::PlotPoint{30, 20};
     push_bar(path, {10, 20}, to, c.vertical, c.caps, 8);
     EXPECT_EQ(path, path_of(c.expected)) << path_text(path);
   }

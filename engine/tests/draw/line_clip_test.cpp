@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "draw/clip.h"
-#include "draw/polyline_support.h"
+#include "geometry/clip.h"
+#include "geometry/polyline_support.h"
 
 namespace lodra::draw {
 namespace {
@@ -17,7 +17,7 @@ const LineClip panel{{0, 10, 72, 432}, {0, 1, 300, -250}, {70, 48, 506, 302}};
 TEST(LineClip, MapsLinearlyThenClamps) {
   struct Case {
     double ax, ay;
-    PlotPoint expected;
+    geometry::PlotPoint expected;
   } cases[] = {
       {0, 0, {72, 300}},
       {10, 1, {504, 50}},
@@ -33,9 +33,9 @@ TEST(LineClip, MapsLinearlyThenClamps) {
 TEST(LineClip, MapsEveryPieceOfAClippedLine) {
   const std::vector<double> xs = {-5, 5, 15, 15, 5};
   const std::vector<double> ys = {0.5, 0.5, 0.5, 0.25, 0.25};
-  const auto pieces = clip::clip_polyline({0, 0, 10, 1}, xs, ys);
-  using Pieces = std::vector<std::vector<PlotPoint>>;
-  EXPECT_EQ(testing::nested(panel.to_plot(pieces)),
+  const auto pieces = geometry::clip_polyline({0, 0, 10, 1}, xs, ys);
+  using Pieces = std::vector<std::vector<geometry::PlotPoint>>;
+  EXPECT_EQ(geometry::testing::nested(panel.to_plot(pieces)),
             (Pieces{{{72, 175}, {288, 175}, {504, 175}}, {{504, 237.5}, {288, 237.5}}}));
 }
 

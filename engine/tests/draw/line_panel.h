@@ -8,11 +8,11 @@
 #include <ostream>
 #include <vector>
 
+#include "base/theme.h"
 #include "draw/panel_context.h"
 #include "model/marks.h"
 #include "resolve/axis_resolution.h"
 #include "scene/item.h"
-#include "theme.h"
 
 namespace lodra::scene {
 

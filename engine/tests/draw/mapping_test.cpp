@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/clip.h"
+#include "geometry/clip.h"
 #include "scale/log_math.h"
 
 namespace lodra::draw::mapping {
@@ -41,7 +41,7 @@ TEST(Mapping, LogValuesAtOrBelowZeroBreakTheLine) {
   const ContinuousScale log{ContinuousKind::Log, 10, 1, 100};
   const Values xs = {0, 1, 2, 3, 4};
   const Values ys = continuous_values(Values{10, 20, 0, 30, 40}, log);
-  EXPECT_EQ(clip::clip_polyline({0, 0, 4, log_offset(100, 1)}, xs, ys).size(), 2u);
+  EXPECT_EQ(geometry::clip_polyline({0, 0, 4, log_offset(100, 1)}, xs, ys).size(), 2u);
 }
 
 resolve::ResolvedAxis category_axis(std::vector<std::string> names) {

@@ -12,7 +12,7 @@ namespace {
 using namespace panel_testing;
 
 resolve::ResolvedMark line_mark(std::vector<double> x, std::vector<double> y, float width) {
-  return {resolve::Line{series(std::move(x), std::move(y)), kBlue, width, Dash::Solid}, "", {}};
+  return {resolve::Line{series(std::move(x), std::move(y)), kBlue, width, Dash::Solid}, ""};
 }
 
 TEST(MarksClip, WidensSidewaysByHalfTheWidestStroke) {
@@ -53,8 +53,7 @@ TEST(Marks, StemsRiseFromTheBaselineWithinThePlot) {
   fixture.axes.y = linear_axis(-5, 5, 0.5);
   const std::vector<resolve::ResolvedMark> stems = {
       {resolve::Stem{series({1, 2, 3, 4, 10.05}, {2, -8, 0, nan, 1}), kBlue, Marker::Circle, 6},
-       "",
-       {}}};
+       ""}};
   const auto group = marks(fixture.theme, fixture.axes, fixture.frame, stems);
   ASSERT_TRUE(group);
   const auto& items = std::get<scene::ItemGroup>(group->kind).items;
@@ -75,9 +74,9 @@ TEST(Marks, StemsRiseFromTheBaselineWithinThePlot) {
 TEST(Marks, LayersSpansUnderAndRulesOverTheData) {
   const TestPanel fixture;
   const std::vector<resolve::ResolvedMark> list = {
-      {resolve::HLine{5, kBlue, 1, Dash::Solid}, "", {}},
+      {resolve::HLine{5, kBlue, 1, Dash::Solid}, ""},
       line_mark({0, 10}, {1, 9}, 2),
-      {resolve::HSpan{2, 3, kBlue}, "", {}},
+      {resolve::HSpan{2, 3, kBlue}, ""},
   };
   const auto group = marks(fixture.theme, fixture.axes, fixture.frame, list);
   ASSERT_TRUE(group);

@@ -77,7 +77,7 @@ inline std::string path_text(const scene::Path& path) {
 
 template <class Kind>
 resolve::ResolvedMark mark_of(Kind kind) {
-  return {std::move(kind), "", nullptr};
+  return {std::move(kind), ""};
 }
 
 }  // namespace lodra::draw::testing

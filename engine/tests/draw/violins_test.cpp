@@ -16,7 +16,7 @@ using testing::categories;
 using testing::linear;
 using testing::panel;
 
-using Polygon = std::vector<AxisPoint>;
+using Polygon = std::vector<geometry::AxisPoint>;
 
 TEST(ClipY, CutsThePolygonAtTheBoundWalkingEdgesFromTheSecondPoint) {
   const Polygon square = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};

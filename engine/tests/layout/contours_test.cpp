@@ -10,7 +10,7 @@
 namespace lodra::layout {
 namespace {
 
-using Polyline = std::vector<draw::PlotPoint>;
+using Polyline = std::vector<geometry::PlotPoint>;
 
 std::vector<Polyline> flattened(const std::string& text) {
   const Contours contours = coverage::contours(scene::testing::path_of(text));
@@ -50,8 +50,8 @@ TEST(Contours, CurvesBecomeSixteenPiecesAtEqualParameterSteps) {
   struct Case {
     const char* why;
     std::string path;
-    draw::PlotPoint middle;  // the curve at t = 1/2, the eighth piece's end
-    draw::PlotPoint quarter;  // at t = 1/4
+    geometry::PlotPoint middle;   // the curve at t = 1/2, the eighth piece's end
+    geometry::PlotPoint quarter;  // at t = 1/4
   } cases[] = {
       {"quadratic", "M0 0 Q8 16 16 0", {8, 8}, {4, 6}},
       {"cubic", "M0 0 C0 16 16 16 16 0", {8, 12}, {2.5, 9}},
@@ -62,8 +62,8 @@ TEST(Contours, CurvesBecomeSixteenPiecesAtEqualParameterSteps) {
     ASSERT_EQ(contours.size(), 1u);
     const Polyline& line = contours[0];
     ASSERT_EQ(line.size(), 17u);
-    EXPECT_EQ(line.front(), (draw::PlotPoint{0, 0}));
-    EXPECT_EQ(line.back(), (draw::PlotPoint{16, 0}));
+    EXPECT_EQ(line.front(), (geometry::PlotPoint{0, 0}));
+    EXPECT_EQ(line.back(), (geometry::PlotPoint{16, 0}));
     EXPECT_DOUBLE_EQ(line[8].x, c.middle.x);
     EXPECT_DOUBLE_EQ(line[8].y, c.middle.y);
     EXPECT_DOUBLE_EQ(line[4].x, c.quarter.x);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/legend_measure.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 namespace {
@@ -26,7 +27,7 @@ const resolve::Resolved kLinear{continuous(0, 10), continuous(0, 10)};
 
 MeasuredLegend legend_of(const std::vector<DirectEntry>& entries) {
   const Theme theme = Theme::pigment();
-  scene::TextStyle style = text_style(kTextSize, theme.body_font, text::Weight::Regular, true);
+  scene::TextStyle style = text_style(kTextSize, theme.body_font, Weight::Regular, true);
   MeasuredLegend legend;
   legend.direct = DirectLabels::measure(entries, style, text::FontLibrary::global());
   const text::TextLayout metrics = text::FontLibrary::global().layout({}, style);

@@ -89,7 +89,7 @@ TEST(Geometry, WhatEachItemAdds) {
     EXPECT_EQ(geometry.points.size(), c.points);
     EXPECT_EQ(geometry.segments.size(), c.segments);
     EXPECT_EQ(geometry.regions.size(), c.regions);
-    EXPECT_EQ(Geometry::of(kPlot, c.items) != nullptr, c.points + c.segments + c.regions > 0);
+    EXPECT_EQ(Geometry::of(kPlot, c.items).has_value(), c.points + c.segments + c.regions > 0);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "layout/panel_layout.h"
 #include "layout/solve_single.h"
 #include "test_support.h"
+#include "text/font_library.h"
 
 namespace lodra::layout {
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/font_library.h"
+
 namespace lodra::layout {
 namespace {
 
@@ -17,13 +19,13 @@ TEST(Label, StyleSizeIsClampedAndNonsenseBecomesZero) {
     float kept;
   } cases[] = {{8.5, 8.5f}, {0, 0}, {-1, 0}, {kNaN, 0}, {kInf, 0}, {1e6, 10000}};
   for (const Case& c : cases) {
-    EXPECT_EQ(text_style(c.size, Font::Inter, text::Weight::Regular, false).size, c.kept) << c.size;
+    EXPECT_EQ(text_style(c.size, Font::Inter, Weight::Regular, false).size, c.kept) << c.size;
   }
 }
 
 TEST(Label, ATextWiderThanTheLongestLabelKeepsItsLongestFittingPrefix) {
   const auto& fonts = text::FontLibrary::global();
-  const scene::TextStyle style = text_style(10000, Font::Inter, text::Weight::Regular, false);
+  const scene::TextStyle style = text_style(10000, Font::Inter, Weight::Regular, false);
   const std::string text(40, 'W');  // several hundred thousand points
   Label label = measure(fonts, text, style);
   ASSERT_LT(label.text.size(), text.size());
@@ -38,7 +40,7 @@ TEST(Label, ATextWiderThanTheLongestLabelKeepsItsLongestFittingPrefix) {
 
 TEST(Label, ACutNeverSplitsACharacterFromItsMarks) {
   const auto& fonts = text::FontLibrary::global();
-  const scene::TextStyle style = text_style(10000, Font::Inter, text::Weight::Regular, false);
+  const scene::TextStyle style = text_style(10000, Font::Inter, Weight::Regular, false);
   std::string text;
   for (int i = 0; i < 40; ++i) text += "e\xCC\x81";  // e and a combining acute accent
   Label label = measure(fonts, text, style);
@@ -67,7 +69,7 @@ TEST(Label, ALongTextIsCutLikeAShortOne) {
   };
   for (const Case& c : cases) {
     const std::string text = repeated(c.unit, c.count);
-    const scene::TextStyle style = text_style(c.size, Font::Inter, text::Weight::Regular, false);
+    const scene::TextStyle style = text_style(c.size, Font::Inter, Weight::Regular, false);
     Label label = measure(fonts, text, style);
     EXPECT_EQ(label.text.size() == text.size(), c.whole) << c.count;
     EXPECT_EQ(label.text.size() % c.unit.size(), 0u);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "text/font_library.h"
+
 namespace lodra::layout {
 namespace {
 
@@ -20,8 +22,7 @@ LegendEntry patch(const char* label) { return {label, {SwatchKind::Patch, {}, 0}
 
 double label_width(const char* text) {
   const Theme theme = Theme::pigment();
-  const scene::TextStyle style =
-      text_style(kTextSize, theme.body_font, text::Weight::Regular, false);
+  const scene::TextStyle style = text_style(kTextSize, theme.body_font, Weight::Regular, false);
   return measure(fonts(), text, style).width();
 }
 

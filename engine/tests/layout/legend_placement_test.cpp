@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ BoxSize box_size(const MeasuredLegend& legend) {
   return {widest + 12, column.height() + 12};
 }
 
-resolve::ResolvedMark mark_with(std::vector<scene::Item> items) {
-  return resolve::ResolvedMark::for_coverage({resolve::HLine{}, "", nullptr},
-                                             Geometry::of(kPlot, items));
+// What one mark drawing `items` covers.
+std::optional<Geometry> mark_with(std::vector<scene::Item> items) {
+  return Geometry::of(kPlot, items);
 }
 
 scene::Item dots(std::vector<scene::Point> points) {
@@ -76,7 +77,7 @@ TEST(LegendPlacement, TheBoxGoesWhereItHidesTheLeastData) {
   const Boxes box = candidates(size);
   struct Case {
     const char* why;
-    std::vector<resolve::ResolvedMark> marks;
+    std::vector<std::optional<Geometry>> marks;
     Rect expected;
   } cases[] = {
       {"no data: the first candidate", {}, box.top_right},
@@ -109,8 +110,8 @@ TEST(LegendPlacement, EqualScoresKeepTheEarlierCandidate) {
   panel.keyed_legend(LegendPosition::Best, {"Revenue"});
   const Boxes box = candidates(box_size(panel.legend));
   // Data under every candidate alike, and a little more under the top-right one only.
-  const std::vector<resolve::ResolvedMark> even = {mark_with({fill(rectangle(kPlot))})};
-  const std::vector<resolve::ResolvedMark> heavier_top_right = {
+  const std::vector<std::optional<Geometry>> even = {mark_with({fill(rectangle(kPlot))})};
+  const std::vector<std::optional<Geometry>> heavier_top_right = {
       mark_with({fill(rectangle(kPlot))}), mark_with({dots({kTopRight})})};
   EXPECT_EQ(placement::best(panel.legend, kPlot, even).backdrop, box.top_right);
   EXPECT_EQ(placement::best(panel.legend, kPlot, heavier_top_right).backdrop, box.top_left);

@@ -7,6 +7,7 @@
 #include "model/axes_mut.h"
 #include "model/figure.h"
 #include "model/model_data.h"
+#include "pipeline/figure_output.h"
 #include "pipeline/panels.h"
 #include "pipeline/plan.h"
 #include "resolve/mark_resolution.h"
@@ -90,7 +91,7 @@ TEST(GridPlan, TextsTooWideNameTheirPanel) {
     Figure figure = grid_figure(1, 2, Share::None, 6, 3, {0, 10});
     AxesMut axes = *figure.axes_at_mut(0, 1);
     c.edit(axes, std::string(120, 'w'));
-    Result<std::string> svg = figure.to_svg(SvgText::Outlines);
+    Result<std::string> svg = to_svg(figure, SvgText::Outlines);
     ASSERT_FALSE(svg) << c.problem_start;
     EXPECT_EQ(svg.error().kind, ErrorKind::Style);
     EXPECT_EQ(svg.error().context, "Figure.to_svg()");
@@ -110,7 +111,7 @@ TEST(GridPlan, DirectLabelPastItsCellNamesItsPanel) {
     std::string label = c == 0 ? std::string(60, 'w') : "short";
     ASSERT_TRUE(axes.line_shared(numbers_at({0, 1}), floats({0, 1}), {label, {}, {}, {}}));
   }
-  Result<std::string> svg = figure.to_svg(SvgText::Outlines);
+  Result<std::string> svg = to_svg(figure, SvgText::Outlines);
   ASSERT_FALSE(svg);
   EXPECT_TRUE(svg.error().problem.starts_with("row 0, col 0: the direct label "))
       << svg.error().problem;
@@ -120,9 +121,9 @@ TEST(GridPlan, DirectLabelPastItsCellNamesItsPanel) {
 
 TEST(GridPlan, GridRendersToTheSameSvgTwice) {
   Figure figure = grid_figure(2, 2, Share::All, 6, 5);
-  Result<std::string> first = figure.to_svg(SvgText::Outlines);
+  Result<std::string> first = to_svg(figure, SvgText::Outlines);
   ASSERT_TRUE(first) << first.error().display();
-  EXPECT_EQ(*first, *figure.to_svg(SvgText::Outlines));
+  EXPECT_EQ(*first, *to_svg(figure, SvgText::Outlines));
 }
 
 }  // namespace

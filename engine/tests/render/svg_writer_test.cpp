@@ -49,7 +49,7 @@ Markers dots(std::vector<scene::Point> points, std::optional<StrokeStyle> stroke
   return Markers{path_of("M-1 -1 L1 -1 L1 1 Z"), std::move(points), std::move(stroke), fill};
 }
 Text label(std::string text, scene::Point origin = {5, 20}, Rgba color = {0x33, 0x33, 0x33},
-           scene::TextStyle style = {12, Font::Inter, text::Weight::Regular, false}) {
+           scene::TextStyle style = {12, Font::Inter, Weight::Regular, false}) {
   return Text{std::move(text), path_of("M5 20 L9 12 L13 20 Z"), style, origin, color, 8};
 }
 ItemGroup group(std::vector<Item> children, std::optional<Rect> clip = {}) {
@@ -81,7 +81,7 @@ TEST(SvgWriter, EmptySceneIsThreeLines) {
 
 TEST(SvgWriter, WritesEachItemKind) {
   const auto E = SvgText::Editable, O = SvgText::Outlines;
-  const scene::TextStyle semibold_tabular{9.5f, Font::JetBrainsMono, text::Weight::Semibold, true};
+  const scene::TextStyle semibold_tabular{9.5f, Font::JetBrainsMono, Weight::Semibold, true};
   struct Case {
     const char* name;
     std::vector<Item> items;

@@ -13,7 +13,7 @@ using testing::names;
 ResolvedMark bubbles(double size_reference) {
   return {Bubbles{floats({1}), floats({1}), floats({size_reference}), {}, Marker::Circle,
                   bubble_scale::kLargestRadius, 6.0f, size_reference},
-          "", {}};
+          ""};
 }
 
 std::vector<std::string> labels_of(const std::vector<Tick>& ticks) {
@@ -41,7 +41,7 @@ TEST(ResolvedMark, SizeLegendDropsLabelsThatReadAsZeroOrRepeat) {
   std::vector<Tick> entries = bubbles(730).size_legend({});
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[1].value, 200);
-  ResolvedMark line{Line{{testing::numbers_at({1}), floats({1})}, {}, 1, Dash::Solid}, "", {}};
+  ResolvedMark line{Line{{testing::numbers_at({1}), floats({1})}, {}, 1, Dash::Solid}, ""};
   EXPECT_TRUE(line.size_legend({}).empty());
 }
 
@@ -54,8 +54,7 @@ TEST(ResolvedMark, StackedBarsContributeTheirEndsAndZeros) {
       lists.emplace_back(*s.values);
     }
     Stacks stacks = Stacks::make(lists, 2);
-    ResolvedMark mark{StackedBar{names({"a", "b"}), std::move(resolved), std::move(stacks)}, "",
-                      {}};
+    ResolvedMark mark{StackedBar{names({"a", "b"}), std::move(resolved), std::move(stacks)}, ""};
     return mark.y_values().extent();
   };
   EXPECT_EQ(y_extent({testing::series({0, 0}), testing::series({0, 0})}), (DataRange{0, 0}));
