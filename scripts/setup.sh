@@ -9,6 +9,11 @@ packages=(
   # The Unicode Character Database the engine's property tables are generated from.
   unicode-data
   libgtest-dev libbenchmark-dev
+  # The sanitizer runs and the fuzz targets: clang with libFuzzer and the sanitizer runtimes,
+  # llvm-symbolizer for their stack traces, and expat to check that the SVG output parses.
+  clang-19 libfuzzer-19-dev libclang-rt-19-dev llvm-19 libexpat1-dev
+  # Formats changed lines to .clang-format (git clang-format).
+  clang-format
   # Installed fonts for the system font fallback tests: Latin, Greek, Hebrew and more; Arabic.
   fonts-dejavu-core fonts-hosny-amiri
   # pdftoppm, which turns the PDF output into pixels for the tests to compare with the PNG.

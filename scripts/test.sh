@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up, then runs every test: the engine's C++ tests, then the Python tests and the
-# gallery from the installed wheel.
-# Fails if any test fails.
+# gallery from the installed wheel, then a short run of every fuzz target. Fails if any of them
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +18,7 @@ bash scripts/wheel.sh build/dist
 bash scripts/wheel_check.sh build/dist
 # Static types of the public package (the gallery included) and of its tests.
 (cd python && python3 -m mypy --strict lodra tests/public)
+
+# A minute of every fuzz target, under AddressSanitizer and UndefinedBehaviorSanitizer (a long
+# run is described in fuzz/README.md).
+bash scripts/fuzz.sh 60

@@ -9,6 +9,8 @@
 b'\\x89PNG'
 """
 
+# First: it makes lodra._lodra_plus importable, and the modules below use it.
+from lodra import _plus_loader  # noqa: F401
 from lodra._axes import Axes
 from lodra._batch import render_many
 from lodra._color import Color, ColorLike
@@ -19,7 +21,6 @@ from lodra._enums import (
 from lodra._errors import DataError, LodraError, StyleError, UsageError
 from lodra._figure import Figure
 from lodra._lodra import MAX_BINS, __version__
-from lodra import _plus_loader  # noqa: F401  (makes lodra._lodra_plus importable)
 from lodra._scale import Scale, ScaleLike
 from lodra._series import Distribution, DistributionData, Series, SeriesData
 from lodra._size import Size, SizeLike

@@ -20,6 +20,8 @@ if TYPE_CHECKING:
     from lodra._figure import Figure
 
 
+_LABEL_FITS = {"one_line": 0, "wrap": 1}
+
 class Axes:
     """One panel of a figure: its scales, labels, limits, ticks, legend and marks.
 
@@ -120,12 +122,20 @@ class Axes:
     def xtick_format(self, format: TickFormat) -> None:
         """Sets the format of the x tick labels."""
         spec = tick_format_spec(format, "Axes.xtick_format()", "format")
-        self._native.xtick_format(self._row, self._col, spec)
+        self._native.plus("xtick_format", self._row, self._col, spec)
 
     def ytick_format(self, format: TickFormat) -> None:
         """Sets the format of the y tick labels."""
         spec = tick_format_spec(format, "Axes.ytick_format()", "format")
-        self._native.ytick_format(self._row, self._col, spec)
+        self._native.plus("ytick_format", self._row, self._col, spec)
+
+    def xtick_labels(self, fit: str) -> None:
+        """Sets how x tick labels that would collide are made to fit: "wrap" (the default)
+        breaks them into lines at "\\n" and at spaces, up to three, and then shows every k-th
+        label; "one_line" keeps each label on one line as given."""
+        if not isinstance(fit, str) or fit not in _LABEL_FITS:
+            raise ValueError(f"Axes.xtick_labels(): fit is {fit!r}; pass 'wrap' or 'one_line'.")
+        self._native.plus("xtick_labels", self._row, self._col, _LABEL_FITS[fit])
 
     def legend(self, style: LegendStyle | str,
                position: LegendPosition | str | None = None) -> None:

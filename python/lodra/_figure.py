@@ -76,7 +76,9 @@ class Figure:
         spans = (integer(row_span, call, "row_span"), integer(col_span, call, "col_span"))
         scales = self._scales(call, x, y)
         cell: tuple[int, int] = self._native.add_axes(*at, *spans, *scales)
-        return Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
+        axes = Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
+        axes.xtick_labels("wrap")
+        return axes
 
     def axes_at(self, row: int | None = None, col: int | None = None, *,
                 x: ScaleLike = Scale.linear(), y: ScaleLike = Scale.linear()) -> Axes:

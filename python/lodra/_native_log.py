@@ -11,9 +11,11 @@ from __future__ import annotations
 from collections.abc import Callable, Iterator
 from typing import Any
 
-from lodra import _lodra
+from lodra import _lodra, _lodra_plus
 
 Call = tuple[str, tuple[Any, ...]]
+# Calls of the second module are recorded under its name, so that a replay makes them again.
+_PLUS = "_lodra_plus."
 _RENDERS = frozenset({"to_png", "png_for_file", "to_svg", "svg_for_file"})
 
 
@@ -61,6 +63,11 @@ class NativeLog:
 
         return recorded
 
+    def plus(self, name: str, *arguments: Any) -> None:
+        """Calls the second module's function `name` on the native figure and records it."""
+        getattr(_lodra_plus, name)(self._live, *arguments)
+        self._record(_PLUS + name, arguments)
+
     def deferred(self, name: str, arguments: tuple[Any, ...]) -> None:
         """Adds a mark whose arguments include `Deferred` data: the native figure checks and
         holds their stand-ins until the figure is drawn."""
@@ -73,7 +80,7 @@ class NativeLog:
         replaced by `substitute(call)` when given."""
         native = _lodra.Figure(*self._arguments)
         for call in self._calls:
-            getattr(native, call[0])(*(substitute(call) if substitute else call[1]))
+            _apply(native, call[0], substitute(call) if substitute else call[1])
         return native
 
     def drawable(self) -> _lodra.Figure:
@@ -105,12 +112,22 @@ class NativeLog:
         """A figure built again from its creation arguments and recorded calls."""
         log = cls(*arguments)
         for name, call_arguments in calls:
-            getattr(log, name)(*call_arguments)
+            if name.startswith(_PLUS):
+                log.plus(name.removeprefix(_PLUS), *call_arguments)
+            else:
+                getattr(log, name)(*call_arguments)
         return log
 
     def _record(self, name: str, arguments: tuple[Any, ...]) -> None:
         self._calls.append((name, arguments))
         self._drawn = None
+
+
+def _apply(native: _lodra.Figure, name: str, arguments: tuple[Any, ...]) -> None:
+    if name.startswith(_PLUS):
+        getattr(_lodra_plus, name.removeprefix(_PLUS))(native, *arguments)
+    else:
+        getattr(native, name)(*arguments)
 
 
 def _defers(call: Call) -> bool:

@@ -1,16 +1,26 @@
-"""How tick labels are written: automatic, fixed decimals, percent or scientific, with an
-optional prefix and suffix."""
+"""How tick labels are written: automatic, fixed decimals, percent, scientific, grouped
+thousands, compact units or powers of ten, with an optional prefix and suffix."""
 
 from __future__ import annotations
 
 from typing import ClassVar, Protocol, overload
 
-from lodra import _lodra
+from lodra import _lodra_plus
 from lodra._arguments import describe, integer, string
+from lodra._errors import style_error
 from lodra._value import NativeValue
 
 _AUTOMATIC, _FIXED, _PERCENT, _SCIENTIFIC = 0, 1, 2, 3
-_NAMES = {_FIXED: "fixed", _PERCENT: "percent"}
+_GROUPED, _GROUPED_FIXED, _COMPACT, _POWERS, _SHORT_OR_POWERS = 4, 5, 6, 7, 8
+_NAMES = {_FIXED: "fixed", _PERCENT: "percent", _GROUPED_FIXED: "grouped"}
+_CALLS = {
+    _AUTOMATIC: "TickFormat.AUTO",
+    _SCIENTIFIC: "TickFormat.SCIENTIFIC",
+    _GROUPED: "TickFormat.grouped()",
+    _COMPACT: "TickFormat.compact()",
+    _POWERS: "TickFormat.powers()",
+    _SHORT_OR_POWERS: "TickFormat.powers(plain_when_short=True)",
+}
 
 
 class _Affixer(Protocol):
@@ -32,7 +42,12 @@ class _AffixMethod:
         def affix(prefix: str = "", suffix: str = "") -> TickFormat:
             """This format (the automatic one, called on the class) with `prefix` before and
             `suffix` after every label."""
-            return TickFormat._checked(base._kind, base._decimals, prefix, suffix)
+            made = TickFormat._checked(base._kind, base._decimals, prefix, suffix)
+            if not prefix and not suffix:
+                raise style_error("TickFormat.affix()", "prefix",
+                                  "prefix and suffix are both empty; an affix needs text.",
+                                  "pass prefix= or suffix=, or use the format without affix().")
+            return made
 
         return affix
 
@@ -46,6 +61,8 @@ class TickFormat(NativeValue):
     TickFormat.percent(1).affix('', ' of sales')
     >>> TickFormat.affix("$")
     TickFormat.AUTO.affix('$', '')
+    >>> TickFormat.compact().affix("$")
+    TickFormat.compact().affix('$', '')
     """
 
     __slots__ = ("_kind", "_decimals", "_prefix", "_suffix")
@@ -68,7 +85,7 @@ class TickFormat(NativeValue):
     def _checked(cls, kind: int, decimals: int, prefix: str, suffix: str) -> TickFormat:
         made = cls(kind, decimals, string(prefix, "TickFormat.affix()", "prefix"),
                    string(suffix, "TickFormat.affix()", "suffix"))
-        _lodra.check_tick_format(made._spec())
+        _lodra_plus.check_tick_format(made._spec())
         return made
 
     @classmethod
@@ -82,6 +99,31 @@ class TickFormat(NativeValue):
         decimals = integer(decimals, "TickFormat.percent()", "decimals")
         return cls._checked(_PERCENT, decimals, "", "")
 
+    @classmethod
+    def grouped(cls, decimals: int | None = None) -> TickFormat:
+        """Thousands separated by commas ("12,000", "1,250.5"): with `decimals` decimals (0 to
+        12), or by default as many as the ticks need to read apart."""
+        if decimals is None:
+            return cls._checked(_GROUPED, 0, "", "")
+        decimals = integer(decimals, "TickFormat.grouped()", "decimals")
+        return cls._checked(_GROUPED_FIXED, decimals, "", "")
+
+    @classmethod
+    def compact(cls) -> TickFormat:
+        """Thousands, millions, billions and trillions as k, M, B and T ("950", "1.2k", "3.4M",
+        "5T"), with as many digits as the ticks need to read exactly and apart."""
+        return cls._checked(_COMPACT, 0, "", "")
+
+    @classmethod
+    def powers(cls, plain_when_short: bool = False) -> TickFormat:
+        """Powers of ten with superscript exponents ("10³", "10⁻²"), for log axes. With
+        `plain_when_short`, labels of at most four characters stay plain ("1", "10", "1000"),
+        so both axes of a log-log chart switch at the same magnitudes."""
+        if not isinstance(plain_when_short, bool):
+            raise TypeError("TickFormat.powers(): plain_when_short is "
+                            f"{describe(plain_when_short)}; pass True or False.")
+        return cls._checked(_SHORT_OR_POWERS if plain_when_short else _POWERS, 0, "", "")
+
     def _spec(self) -> tuple[int, int, str, str]:
         """The (kind, decimals, prefix, suffix) tuple the native module takes."""
         return (self._kind, self._decimals, self._prefix, self._suffix)
@@ -90,7 +132,7 @@ class TickFormat(NativeValue):
         if self._kind in _NAMES:
             base = f"TickFormat.{_NAMES[self._kind]}({self._decimals})"
         else:
-            base = "TickFormat.AUTO" if self._kind == _AUTOMATIC else "TickFormat.SCIENTIFIC"
+            base = _CALLS[self._kind]
         if self._prefix or self._suffix:
             return f"{base}.affix({self._prefix!r}, {self._suffix!r})"
         return base

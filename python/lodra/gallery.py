@@ -207,8 +207,43 @@ def log_axes(theme: Theme) -> Figure:
     return fig
 
 
+def numbers(theme: Theme) -> Figure:
+    """Readable numbers: compact money labels, and powers of ten on both log axes."""
+    fig = Figure(theme=theme, cols=2)
+    fig.title("Readable numbers")
+    fig.subtitle("compact units with a currency sign; powers of ten where numbers get long")
+    ax = fig.add_axes(0, 0, x="category")
+    ax.title("Monthly revenue")
+    growth = random.Random(7)
+    revenue = [850_000.0]
+    for _ in MONTHS[1:]:
+        revenue.append(revenue[-1] * growth.uniform(1.02, 1.22))
+    ax.bar(MONTHS, revenue, label="revenue")
+    ax.ytick_format(TickFormat.compact().affix("$"))
+    ax = fig.add_axes(0, 1, x=Scale.log(), y=Scale.log())
+    ax.title("Scaling")
+    sizes = array("d", (10.0 ** (k / 4) for k in range(-8, 25)))
+    ax.line(sizes, curve(sizes, lambda v: 3 * v ** 1.5), label="n^1.5")
+    ax.line(sizes, curve(sizes, lambda v: v), label="n")
+    ax.xtick_format(TickFormat.powers(plain_when_short=True))
+    ax.ytick_format(TickFormat.powers(plain_when_short=True))
+    return fig
+
+
+def long_labels(theme: Theme) -> Figure:
+    """Thirty long category names, broken into lines and thinned until they read cleanly."""
+    fig = Figure(theme=theme, width=10, height=4.5)
+    fig.title("Long category names")
+    fig.subtitle("wrapped at spaces onto up to three lines, then every k-th shown")
+    ax = fig.add_axes(x="category")
+    names = [f"{REGIONS[i % 4]} district {i + 1}" for i in range(30)]
+    draw = random.Random(11)
+    ax.bar(names, [draw.uniform(20, 90) for _ in names], label="visits")
+    return fig
+
+
 CHARTS: list[Chart] = [lines, points, bars, distributions, intervals, references, legends,
-                       shared, log_axes]
+                       shared, log_axes, numbers, long_labels]
 THEMES = {"pigment": Theme.pigment, "graphite": Theme.graphite, "midnight": Theme.midnight}
 
 

@@ -175,10 +175,7 @@ constexpr auto kCheckTickFormat = unbound_signature(
 PyObject* check_tick_format(PyObject*, PyObject* args, PyObject* kwargs) {
   auto parsed = parse_arguments(args, kwargs, kCheckTickFormat);
   if (!parsed) return nullptr;
-  auto tuple = tick_format_tuple((*parsed)[0]);
-  if (!tuple) return nullptr;
-  if (!tick_format(std::move(*tuple))) return nullptr;
-  Py_RETURN_NONE;
+  return none_if_tick_format((*parsed)[0]);
 }
 
 // The values of the statistics entry points, copied out of their buffer.

@@ -35,9 +35,21 @@ using Edit = std::function<Status(AxesMut&)>;
 template <std::size_t N>
 using Parsed = std::array<Arg, N>;
 
-// Takes the figure to change it, reads row and col, lets `convert` read and convert the other
-// arguments (their Python types first, then their values) into an edit, finds the axes and
-// applies the edit.
+// Reads row and col from `parsed` at `at`, lets `convert` read and convert the other arguments
+// (their Python types first, then their values) into an edit, finds the axes and applies the
+// edit.
+template <std::size_t N, class Convert>
+PyObject* edit_axes_at(Figure& figure, const Parsed<N>& parsed, std::size_t at, Convert convert) {
+  auto cell = read_arguments<std::int64_t, std::int64_t>(parsed, at);
+  if (!cell) return nullptr;
+  std::optional<Edit> edit = convert(parsed);
+  if (!edit) return nullptr;
+  auto axes = value_or_raise(figure.axes_at_mut(std::get<0>(*cell), std::get<1>(*cell)));
+  if (!axes) return nullptr;
+  return none_or_raise((*edit)(*axes));
+}
+
+// Takes the figure to change it, then edits the axes at the row and col that come first.
 template <class Described, class Convert>
 PyObject* edit_panel(PyObject* self, PyObject* args, PyObject* kwargs, const Described& method,
                      Convert convert) {
@@ -45,13 +57,7 @@ PyObject* edit_panel(PyObject* self, PyObject* args, PyObject* kwargs, const Des
   if (!borrow) return nullptr;
   auto parsed = parse_arguments(args, kwargs, method);
   if (!parsed) return nullptr;
-  auto cell = read_arguments<std::int64_t, std::int64_t>(*parsed, 0);
-  if (!cell) return nullptr;
-  std::optional<Edit> edit = convert(*parsed);
-  if (!edit) return nullptr;
-  auto axes = value_or_raise(borrow.figure().axes_at_mut(std::get<0>(*cell), std::get<1>(*cell)));
-  if (!axes) return nullptr;
-  return none_or_raise((*edit)(*axes));
+  return edit_axes_at(borrow.figure(), *parsed, 0, convert);
 }
 
 // A per-panel method: the panel's row and col come before the parameters given.

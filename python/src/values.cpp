@@ -173,28 +173,34 @@ std::optional<SizeSpec> size_spec(const SizeTuple& size) {
   return std::nullopt;
 }
 
-std::optional<TickFormat> tick_format(TickFormatTuple format) {
-  std::optional<TickFormat> plain;
+std::optional<TickFormat> plain_tick_format(const TickFormatTuple& format) {
   switch (format.kind) {
     case 0:
-      plain = TickFormat{};
-      break;
+      return TickFormat{};
     case 1:
-      plain = value_or_raise(TickFormat::fixed(format.decimals));
-      break;
+      return value_or_raise(TickFormat::fixed(format.decimals));
     case 2:
-      plain = value_or_raise(TickFormat::percent(format.decimals));
-      break;
+      return value_or_raise(TickFormat::percent(format.decimals));
     case 3:
-      plain = TickFormat::scientific();
-      break;
+      return TickFormat::scientific();
     default:
-      raise_internal(PyExc_ValueError, cat(format.kind, " is not a tick format kind"));
-      return std::nullopt;
+      break;
   }
-  if (!plain) return std::nullopt;
+  raise_internal(PyExc_ValueError, cat(format.kind, " is not a tick format kind"));
+  return std::nullopt;
+}
+
+std::optional<TickFormat> tick_format(TickFormatTuple format, PlainTickFormat plain) {
+  std::optional<TickFormat> made = plain(format);
+  if (!made) return std::nullopt;
   return value_or_raise(
-      TickFormat::affix(std::move(*plain), std::move(format.prefix), std::move(format.suffix)));
+      TickFormat::affix(std::move(*made), std::move(format.prefix), std::move(format.suffix)));
+}
+
+PyObject* none_if_tick_format(const Arg& arg, PlainTickFormat plain) {
+  auto tuple = tick_format_tuple(arg);
+  if (!tuple || !tick_format(std::move(*tuple), plain)) return nullptr;
+  Py_RETURN_NONE;
 }
 
 std::optional<CellIndex> cell_index(std::int64_t kind, std::int64_t index) {

@@ -66,7 +66,15 @@ std::optional<TickFormatTuple> tick_format_tuple(const Arg& arg);
 std::optional<std::uint32_t> packed_color(std::int64_t value);
 std::optional<ColorSpec> color_spec(const ColorTuple& color);
 std::optional<SizeSpec> size_spec(const SizeTuple& size);
-std::optional<TickFormat> tick_format(TickFormatTuple format);
+// The format of kind codes 0 to 3 with its decimals, without affixes; raises otherwise.
+std::optional<TickFormat> plain_tick_format(const TickFormatTuple& format);
+using PlainTickFormat = std::optional<TickFormat> (*)(const TickFormatTuple&);
+// The format `plain` makes of the kind and decimals, with the tuple's affixes.
+std::optional<TickFormat> tick_format(TickFormatTuple format,
+                                      PlainTickFormat plain = plain_tick_format);
+// None when `arg` is a tick format tuple that makes a format through `plain`; else null, with
+// the error raised.
+PyObject* none_if_tick_format(const Arg& arg, PlainTickFormat plain = plain_tick_format);
 
 // A row or column as the caller gives it.
 struct CellIndex {

@@ -66,6 +66,8 @@ def test_functions_describe_themselves():
     assert plus.axes_summary.__doc__.startswith("The axes of `figure` in order")
     assert str(inspect.signature(plus.pdf_for_file)) == "(figure)"
     assert plus.to_pdf.__doc__ == "Renders `figure` as a one-page PDF, its text as glyph outlines."
+    assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
+    assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit)"
     assert [name for name in vars(plus) if not name.startswith("__")] == [
-        "axes_summary", "pdf_for_file", "to_pdf"]
-
+        "axes_summary", "check_tick_format", "pdf_for_file", "to_pdf", "xtick_format",
+        "xtick_labels", "ytick_format"]

@@ -17,7 +17,8 @@ Result<TickFormat> with_decimals(TickFormatKind kind, std::int64_t decimals,
 }
 
 bool uses_decimals(TickFormatKind kind) {
-  return kind == TickFormatKind::Fixed || kind == TickFormatKind::Percent;
+  return kind == TickFormatKind::Fixed || kind == TickFormatKind::Percent ||
+         kind == TickFormatKind::GroupedFixed;
 }
 
 }  // namespace
@@ -28,6 +29,11 @@ Result<TickFormat> TickFormat::fixed(std::int64_t decimals) {
 
 Result<TickFormat> TickFormat::percent(std::int64_t decimals) {
   return with_decimals(TickFormatKind::Percent, decimals, "TickFormat.percent()");
+}
+
+Result<TickFormat> TickFormat::grouped(std::optional<std::int64_t> decimals) {
+  if (!decimals) return TickFormat{TickFormatKind::Grouped, 0, {}, {}};
+  return with_decimals(TickFormatKind::GroupedFixed, *decimals, "TickFormat.grouped()");
 }
 
 Result<TickFormat> TickFormat::affix(TickFormat format, std::string prefix, std::string suffix) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,20 +10,35 @@
 
 namespace lodra {
 
-enum class TickFormatKind : std::uint8_t { Auto, Fixed, Percent, Scientific };
+enum class TickFormatKind : std::uint8_t {
+  Auto,
+  Fixed,
+  Percent,
+  Scientific,
+  Grouped,        // thousands separated by commas, as many decimals as the ticks need
+  GroupedFixed,   // thousands separated by commas, a fixed number of decimals
+  Compact,        // thousands as k, M, B, T: 1.2k, 3.4M
+  Powers,         // powers of ten with superscript exponents: 10³, 2×10⁻²
+  ShortOrPowers,  // plain where at most four characters long, powers of ten otherwise
+};
 
 inline constexpr std::int64_t kMaxDecimals = 12;
 inline constexpr std::size_t kMaxTextCharacters = 1000;
 
 struct TickFormat {
   TickFormatKind kind = TickFormatKind::Auto;
-  std::uint8_t decimals = 0;  // meaningful for Fixed and Percent
+  std::uint8_t decimals = 0;  // meaningful for Fixed, Percent and GroupedFixed
   std::string prefix;
   std::string suffix;
 
   static Result<TickFormat> fixed(std::int64_t decimals);
   static Result<TickFormat> percent(std::int64_t decimals);
   static TickFormat scientific() { return {TickFormatKind::Scientific, 0, {}, {}}; }
+  // Absent decimals: as many as the ticks need.
+  static Result<TickFormat> grouped(std::optional<std::int64_t> decimals);
+  static TickFormat compact() { return {TickFormatKind::Compact, 0, {}, {}}; }
+  static TickFormat powers() { return {TickFormatKind::Powers, 0, {}, {}}; }
+  static TickFormat short_or_powers() { return {TickFormatKind::ShortOrPowers, 0, {}, {}}; }
   // The same kind and decimals with this prefix and suffix.
   static Result<TickFormat> affix(TickFormat format, std::string prefix, std::string suffix);
 

@@ -28,7 +28,6 @@ class BinPainter {
   BinPainter(const LineClip& clip, const BarSpan& x, const BarSpan& y, double baseline,
              double gap, bool caps)
       : clip_(clip),
-        x_(x),
         y_(y),
         baseline_(baseline),
         x_range_(x.extended(kMarginPoints)),
@@ -77,7 +76,6 @@ class BinPainter {
 
  private:
   const LineClip& clip_;
-  const BarSpan& x_;
   const BarSpan& y_;
   double baseline_;
   ExtendedRange x_range_;

@@ -41,7 +41,7 @@ Error tick_label_error(std::string_view context, std::string_view hint, std::str
                        std::span<const TickLabel> labels, double room, std::string_view ending) {
   const TickLabel* label = widest(labels);
   std::string_view text = label ? std::string_view(label->label.text) : std::string_view();
-  double width = label ? label->label.width() : 0;
+  double width = label ? label->width() : 0;
   return style_error(context, hint,
                      cat(axis, " tick label ", quoted(text), " is ",
                          points(stated_width(width, room)), " pt wide; at most ",

@@ -16,7 +16,27 @@ std::vector<TickLabel> measured_ticks(const text::FontLibrary& fonts,
   std::vector<TickLabel> labels;
   labels.reserve(ticks.size());
   for (const AxisTick& tick : ticks) {
-    labels.push_back({tick.position, measure(fonts, tick.label, style)});
+    labels.push_back({tick.position, measure(fonts, tick.label, style), {}});
+  }
+  return labels;
+}
+
+// Labels broken at "\n" into lines; empty labels (thinned out) are left out.
+std::vector<TickLabel> measured_lines(const text::FontLibrary& fonts,
+                                      std::span<const AxisTick> ticks,
+                                      const scene::TextStyle& style) {
+  std::vector<TickLabel> labels;
+  for (const AxisTick& tick : ticks) {
+    if (tick.label.empty()) continue;
+    std::string_view rest = tick.label;
+    std::size_t end = rest.find('\n');
+    TickLabel& label = labels.emplace_back(
+        TickLabel{tick.position, measure(fonts, rest.substr(0, end), style), {}});
+    while (end != std::string_view::npos) {
+      rest.remove_prefix(end + 1);
+      end = rest.find('\n');
+      label.more.push_back(measure(fonts, rest.substr(0, end), style));
+    }
   }
   return labels;
 }
@@ -39,6 +59,11 @@ std::optional<double> header_rows_height(const MeasuredLegend& legend,
   return legend.row_within(estimate.left, estimate.right).height();
 }
 
+const TickLabel* most_lines(std::span<const TickLabel> labels) {
+  auto found = std::ranges::max_element(labels, {}, &TickLabel::lines);
+  return found == labels.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 bool rows_in_header(const MeasuredLegend& legend) {
@@ -59,7 +84,11 @@ PanelBands measure_panel(const LayoutInput& input, const resolve::Resolved& reso
   bands.header = Header::measure(fonts, input.axes.title, input.axes.subtitle, title_style(theme),
                                  body, header_rows_height(input.legend, estimate));
   if (visibility.y) bands.y_tick_labels = measured_ticks(fonts, resolved.y.ticks, ticks);
-  if (visibility.x) bands.x_tick_labels = measured_ticks(fonts, resolved.x.ticks, ticks);
+  if (visibility.x) {
+    bands.x_tick_labels = input.axes.x_label_fit == TickLabelFit::Wrap
+                              ? measured_lines(fonts, resolved.x.ticks, ticks)
+                              : measured_ticks(fonts, resolved.x.ticks, ticks);
+  }
   bands.x_extents = extents(bands.x_tick_labels);
   bands.x_label = axis_label(fonts, input.axes.xlabel, body);
   bands.y_label = axis_label(fonts, input.axes.ylabel, body);
@@ -68,13 +97,14 @@ PanelBands measure_panel(const LayoutInput& input, const resolve::Resolved& reso
   bands.tick_size = ticks.size;
   if (bands.y_label) bands.y_label_band = kTickGap + bands.y_label->ascent();
   if (const TickLabel* widest_y = widest(bands.y_tick_labels)) {
-    bands.widest_y_tick = widest_y->label.width();
+    bands.widest_y_tick = widest_y->width();
     bands.y_tick_band = kLabelGap + bands.widest_y_tick;
     bands.overhang_above = std::max(tick_line.ascent - kYTickDrop * ticks.size, 0.0);
     bands.overhang_below = std::max(kYTickDrop * ticks.size + tick_line.descent, 0.0);
   }
-  if (!bands.x_tick_labels.empty()) {
-    bands.x_tick_band = double{tick_line.ascent} + tick_line.descent + kTickGap;
+  bands.tick_line = double{tick_line.ascent} + tick_line.descent;
+  if (const TickLabel* tallest = most_lines(bands.x_tick_labels)) {
+    bands.x_tick_band = bands.tick_line * static_cast<double>(tallest->lines()) + kTickGap;
   }
   bands.x_label_band = line_band(bands.x_label);
 

@@ -50,7 +50,8 @@ struct PanelBands {
   double uncapped_direct_reserve = 0;
   double right_reserve = 0;
   double bottom_reserve = 0;
-  double x_tick_band = 0;   // one tick text line + 4, or 0
+  double tick_line = 0;     // ascent + descent of the tick style: one line of a tick label
+  double x_tick_band = 0;   // the lines of the tallest x tick label + 4, or 0
   double x_label_band = 0;  // one label text line + 4, or 0
   double tick_ascent = 0;
   double tick_size = 0;

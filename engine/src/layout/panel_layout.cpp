@@ -63,9 +63,15 @@ std::vector<Label> x_labels(const PanelBands& bands, const Rect& plot) {
   std::vector<Label> labels;
   labels.reserve(bands.x_tick_labels.size());
   for (const TickLabel& tick : bands.x_tick_labels) {
-    Label& label = labels.emplace_back(tick.label);
-    label.x = plot.left + tick.position * plot.width - label.width() / 2;
-    label.y = plot.bottom() + kTickGap + bands.tick_ascent;
+    double baseline = plot.bottom() + kTickGap + bands.tick_ascent;
+    auto place = [&](const Label& line) {
+      Label& label = labels.emplace_back(line);
+      label.x = plot.left + tick.position * plot.width - label.width() / 2;
+      label.y = baseline;
+      baseline += bands.tick_line;
+    };
+    place(tick.label);
+    for (const Label& line : tick.more) place(line);
   }
   return labels;
 }

@@ -11,7 +11,11 @@ namespace lodra::layout {
 
 struct TickLabel {
   NormalizedPos position = 0;
-  Label label;
+  Label label;              // the first line
+  std::vector<Label> more;  // the lines below it, for a label broken into lines
+
+  double width() const;  // of the widest line
+  std::size_t lines() const { return 1 + more.size(); }
 };
 
 // How far an x tick label reaches to each side of its tick.

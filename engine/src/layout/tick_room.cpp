@@ -45,6 +45,14 @@ double TickRoom::width(std::string_view text) const {
   return measured;
 }
 
+bool TickRoom::draws(std::string_view text) const {
+  if (!fonts) return false;
+  text::TextLayout laid = fonts->layout(text, style);
+  return std::ranges::none_of(laid.runs, [](const text::GlyphRun& run) {
+    return std::ranges::any_of(run.glyphs, [](const text::PositionedGlyph& g) { return g.glyph == 0; });
+  });
+}
+
 int max_ticks(double length, double spacing) {
   double count = std::round(length / spacing) + 1;
   if (std::isnan(count)) return 3;

@@ -59,6 +59,8 @@ struct TickRoom {
   double slack(std::span<const AxisTick> ticks) const;
   // The measured width of a label, measured once per room.
   double width(std::string_view text) const;
+  // Whether the fonts draw every character of `text` in the tick style (no missing glyph).
+  bool draws(std::string_view text) const;
 
   // Label text -> measured width, filled on first use.
   mutable WidthCache widths;

@@ -25,6 +25,7 @@ struct Axes {
   // Absent: the theme's legend style and position.
   std::optional<LegendStyle> legend_style;
   std::optional<LegendPosition> legend_position;
+  TickLabelFit x_label_fit = TickLabelFit::OneLine;
 
   const Scale& scale(Side side) const { return side == Side::X ? x_scale : y_scale; }
   const AxisSettings& settings(Side side) const {

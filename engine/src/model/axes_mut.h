@@ -67,6 +67,7 @@ class AxesMut {
 
   // The style alone, with no position; never refused.
   void legend(LegendStyle style);
+  void xtick_label_fit(TickLabelFit fit) { axes_mut().x_label_fit = fit; }
   // Direct labels take no position.
   Status legend_at(LegendStyle style, std::optional<LegendPosition> position);
 

@@ -7,6 +7,20 @@
 
 namespace lodra::pipeline {
 
+namespace {
+
+bool writes_powers(const TickFormat& format) {
+  return format.kind == TickFormatKind::Powers || format.kind == TickFormatKind::ShortOrPowers;
+}
+
+}  // namespace
+
+DrawnTicks::DrawnTicks(const TickFormat& format, const layout::TickRoom& room)
+    : format_(format), room_(room) {
+  // Measured only for the formats that write powers: one layout of one character.
+  if (writes_powers(format) && room.draws("\u207B")) minus_ = ticks::SuperscriptMinus::Drawn;
+}
+
 double DrawnTicks::least_share() const {
   if (room_.mode == layout::RoomMode::Unjudged) return 0;
   double label = room_.fixed_width ? *room_.fixed_width : room_.zero_width;
@@ -15,7 +29,7 @@ double DrawnTicks::least_share() const {
 
 double DrawnTicks::slack(const ContinuousScale& scale, const AutoTicks& ticks) const {
   if (room_.mode == layout::RoomMode::Unjudged) return std::numeric_limits<double>::infinity();
-  AutoTicks drawn = ticks::relabel(format_, ticks);
+  AutoTicks drawn = ticks::relabel(format_, ticks, minus_);
   return room_.slack(resolve::positioned(drawn.ticks, scale));
 }
 

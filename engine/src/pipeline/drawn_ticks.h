@@ -11,16 +11,17 @@ namespace lodra::pipeline {
 class DrawnTicks final : public TickJudge {
  public:
   // Both must outlive the judge; the room's width cache fills as labels are measured.
-  DrawnTicks(const TickFormat& format, const layout::TickRoom& room)
-      : format_(format), room_(room) {}
+  DrawnTicks(const TickFormat& format, const layout::TickRoom& room);
 
   bool deferred() const override { return room_.mode == layout::RoomMode::Deferred; }
   double least_share() const override;
   double slack(const ContinuousScale& scale, const AutoTicks& ticks) const override;
+  ticks::SuperscriptMinus superscript_minus() const override { return minus_; }
 
  private:
   const TickFormat& format_;
   const layout::TickRoom& room_;
+  ticks::SuperscriptMinus minus_ = ticks::SuperscriptMinus::Missing;
 };
 
 }  // namespace lodra::pipeline

@@ -2,6 +2,7 @@
 
 #include "pipeline/drawn_ticks.h"
 #include "pipeline/tick_choice.h"
+#include "pipeline/wrapped_labels.h"
 
 namespace lodra::pipeline {
 
@@ -36,7 +37,13 @@ std::vector<resolve::Resolved> resolve_groups(std::span<const Panel> panels,
         continue;
       }
       const resolve::AxisLimits& own = side == Side::X ? limits[j].x : limits[j].y;
-      axis = resolve_leader(side, panels, leader, j, own, room_of(rooms[j], side));
+      const layout::TickRoom& room = room_of(rooms[j], side);
+      axis = resolve_leader(side, panels, leader, j, own, room);
+      // Numeric ticks are already chosen so that their labels fit; category ticks are all kept.
+      bool names = side == Side::X && own.scale.is_category();
+      if (names && panels[j].axes->x_label_fit == TickLabelFit::Wrap) {
+        axis.ticks = wrapped_labels(std::move(axis.ticks), room);
+      }
     }
   }
   return resolved;

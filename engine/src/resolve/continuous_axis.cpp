@@ -49,7 +49,8 @@ FittedAxis automatic(const ContinuousAxisInputs& axis, std::optional<DataRange> 
     floor = fit.tick_domain.low;
     chosen = std::move(fit.ticks);
   }
-  return laid_out(drawn, ticks::relabel(axis.format, std::move(chosen)), floor);
+  return laid_out(drawn, ticks::relabel(axis.format, std::move(chosen), judge.superscript_minus()),
+                  floor);
 }
 
 // Without limits, explicit ticks are drawn over the data and every position, padded unless
@@ -72,7 +73,7 @@ FittedAxis enclosing_domain(const ContinuousAxisInputs& axis, std::optional<Data
 }
 
 FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<DataRange> range,
-                               Rounding rounding, Padding padding) {
+                               Rounding rounding, Padding padding, const TickJudge& judge) {
   FittedAxis fit = axis.limits ? FittedAxis{*axis.limits, {}, axis.limits->low}
                                : enclosing_domain(axis, range, rounding, padding);
   const ContinuousScale& drawn = fit.drawn;
@@ -92,7 +93,8 @@ FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<D
     chosen = AutoTicks::listed(pair(values, std::move(labels)));
   } else {
     labels = drawn.is_log() ? ticks::format_values(values) : ticks::format_given(values);
-    chosen = ticks::relabel(axis.format, AutoTicks::listed(pair(values, std::move(labels))));
+    chosen = ticks::relabel(axis.format, AutoTicks::listed(pair(values, std::move(labels))),
+                            judge.superscript_minus());
   }
   fit.ticks = positioned(chosen.ticks, drawn);
   return fit;
@@ -102,7 +104,7 @@ FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<D
 
 FittedAxis continuous(const ContinuousAxisInputs& axis, std::optional<DataRange> range,
                       Rounding rounding, Padding padding, const TickJudge& judge) {
-  if (axis.explicit_ticks) return with_explicit_ticks(axis, range, rounding, padding);
+  if (axis.explicit_ticks) return with_explicit_ticks(axis, range, rounding, padding, judge);
   return automatic(axis, range, rounding, padding, judge);
 }
 

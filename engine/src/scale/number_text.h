@@ -11,6 +11,9 @@ namespace lodra::ticks {
 // Decimals and precisions stay far below the renderer's limit of 65535.
 using Digits = std::uint16_t;
 
+// Whether the tick-label face draws the superscript minus of negative powers of ten.
+enum class SuperscriptMinus : bool { Missing, Drawn };
+
 // `decimals` absent: the shortest digits that read back as `value`, never in exponent form
 // (1e-7 -> 0.0000001). Present: the exact value rounded to that many decimals, ties to even.
 std::string fixed(double value, std::optional<Digits> decimals = std::nullopt);

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "scale/number_text.h"
+
 namespace lodra {
 
 struct ContinuousScale;
@@ -21,6 +23,10 @@ class TickJudge {
   // The free room in points between the two closest neighbouring labels of `ticks` drawn on
   // `scale`: negative when they overlap, +inf when there is nothing to judge.
   virtual double slack(const ContinuousScale& scale, const AutoTicks& ticks) const = 0;
+  // Whether the labels may use a superscript minus; unknown faces are taken not to draw it.
+  virtual ticks::SuperscriptMinus superscript_minus() const {
+    return ticks::SuperscriptMinus::Missing;
+  }
 };
 
 namespace ticks {

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "scale/compact_labels.h"
+#include "scale/grouped_labels.h"
+#include "scale/power_labels.h"
+
 namespace lodra::ticks {
 
 namespace {
@@ -73,15 +77,21 @@ Labels unique_scientific(std::span<const double> values) {
   return format_scientific(values, std::nullopt);
 }
 
-Labels format_values(std::span<const double> values) {
-  bool exponents = needs_exponents(values, true);
+Labels unique_plain(std::span<const double> values) {
   for (Digits precision : {kFewestSignificant, kMostSignificant}) {
-    Labels labels = exponents ? format_scientific(values, precision)
-                              : format_rounded(values, precision);
+    Labels labels = format_rounded(values, precision);
     if (labels_are_unique(values, labels)) return labels;
   }
-  return exponents ? format_scientific(values, std::nullopt)
-                   : format_fixed(values, std::nullopt);
+  return format_fixed(values, std::nullopt);
+}
+
+Labels format_values(std::span<const double> values) {
+  if (!needs_exponents(values, true)) return unique_plain(values);
+  for (Digits precision : {kFewestSignificant, kMostSignificant}) {
+    Labels labels = format_scientific(values, precision);
+    if (labels_are_unique(values, labels)) return labels;
+  }
+  return format_scientific(values, std::nullopt);
 }
 
 Labels format_ticks(std::span<const double> values, double step) {
@@ -130,26 +140,49 @@ bool labels_are_unique(std::span<const double> values, const Labels& labels) {
   return true;
 }
 
-AutoTicks relabel(const TickFormat& format, AutoTicks ticks) {
-  for (Tick& tick : ticks.ticks) {
-    double v = tick.value;
-    if (ticks.step && rounds_to_zero(v, *ticks.step)) v = 0;
-    switch (format.kind) {
-      case TickFormatKind::Auto:
-        break;
-      case TickFormatKind::Fixed:
-        tick.label = fixed(v, format.decimals);
-        break;
-      case TickFormatKind::Percent:
-        tick.label = fixed(v * 100, format.decimals) + "%";
-        break;
-      case TickFormatKind::Scientific:
-        tick.label = v == 0 ? std::string("0") : scientific(v, kFewestSignificant);
-        break;
+namespace {
+
+// The labels of `values` in a format other than the automatic one.
+Labels written(const TickFormat& format, std::span<const double> values,
+               std::optional<double> step, SuperscriptMinus minus) {
+  switch (format.kind) {
+    case TickFormatKind::Auto:
+      break;
+    case TickFormatKind::Fixed:
+      return format_fixed(values, format.decimals);
+    case TickFormatKind::Percent:
+      return each(values, [&format](double v) { return fixed(v * 100, format.decimals) + "%"; });
+    case TickFormatKind::Scientific:
+      return format_scientific(values, kFewestSignificant);
+    case TickFormatKind::Grouped:
+      return grouped_labels(values, step, std::nullopt);
+    case TickFormatKind::GroupedFixed:
+      return grouped_labels(values, step, format.decimals);
+    case TickFormatKind::Compact:
+      return compact_labels(values, step);
+    case TickFormatKind::Powers:
+      return power_labels(values, PowerStyle::Always, minus);
+    case TickFormatKind::ShortOrPowers:
+      return power_labels(values, PowerStyle::WhenLong, minus);
+  }
+  return {};
+}
+
+}  // namespace
+
+AutoTicks relabel(const TickFormat& format, AutoTicks ticks, SuperscriptMinus minus) {
+  if (format.kind != TickFormatKind::Auto) {
+    std::vector<double> values = ticks.values();
+    if (ticks.step) {
+      for (double& v : values) {
+        if (rounds_to_zero(v, *ticks.step)) v = 0;
+      }
     }
-    if (!format.prefix.empty() || !format.suffix.empty()) {
-      tick.label = format.prefix + tick.label + format.suffix;
-    }
+    Labels labels = written(format, values, ticks.step, minus);
+    for (std::size_t i = 0; i < labels.size(); ++i) ticks.ticks[i].label = std::move(labels[i]);
+  }
+  if (!format.prefix.empty() || !format.suffix.empty()) {
+    for (Tick& tick : ticks.ticks) tick.label = format.prefix + tick.label + format.suffix;
   }
   return ticks;
 }

@@ -35,6 +35,9 @@ Labels format_scientific(std::span<const double> values, std::optional<Digits> p
 Labels unique_fixed(std::span<const double> values, Digits decimals);
 // The first precision of 12..17 that keeps the labels distinct, else the shortest forms.
 Labels unique_scientific(std::span<const double> values);
+// Plain digits (never exponent form) of each value rounded to 12, else 17 significant digits,
+// whichever first keeps the labels distinct, else the shortest forms.
+Labels unique_plain(std::span<const double> values);
 
 // The fewest decimals (0 to 11) that write `step` within the relative tolerance; 12 if none do.
 Digits decimals(double step, double tolerance);
@@ -42,6 +45,8 @@ Digits decimals(double step, double tolerance);
 bool labels_are_unique(std::span<const double> values, const Labels& labels);
 
 // The ticks with their labels rewritten by the axis tick format; the values never change.
-AutoTicks relabel(const TickFormat& format, AutoTicks ticks);
+// Without a superscript minus, powers of ten fall back to exponent form when one is negative.
+AutoTicks relabel(const TickFormat& format, AutoTicks ticks,
+                  SuperscriptMinus minus = SuperscriptMinus::Missing);
 
 }  // namespace lodra::ticks

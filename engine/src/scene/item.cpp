@@ -23,6 +23,7 @@ void release(std::vector<Item>& items) {
 
 }  // namespace
 
+ItemGroup::ItemGroup() = default;
 ItemGroup::ItemGroup(std::vector<Item> children, std::optional<Rect> clip_rect)
     : items(std::move(children)), clip(clip_rect) {}
 ItemGroup::ItemGroup(const ItemGroup&) = default;

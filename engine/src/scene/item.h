@@ -51,7 +51,9 @@ struct ItemGroup {
   std::vector<Item> items;
   std::optional<Rect> clip;
 
-  explicit ItemGroup(std::vector<Item> children = {}, std::optional<Rect> clip_rect = {});
+  // Item is incomplete here, so an empty list cannot be a default argument.
+  ItemGroup();
+  explicit ItemGroup(std::vector<Item> children, std::optional<Rect> clip_rect = {});
   ItemGroup(const ItemGroup&);
   ItemGroup(ItemGroup&&) noexcept;
   ItemGroup& operator=(const ItemGroup&);

@@ -42,9 +42,9 @@ TEST(FitMessages, StatedWidthAlwaysExceedsTheFlooredRoom) {
 
 TEST(FitMessages, TickLabelMessagesNameTheFirstWidest) {
   scene::TextStyle style = tick_style(Theme::pigment());
-  std::vector<TickLabel> labels = {{0, testing::label("8", style)},
-                                   {0.5, testing::label("1000", style)},
-                                   {1, testing::label("2000", style)}};
+  std::vector<TickLabel> labels = {{0, testing::label("8", style), {}},
+                                   {0.5, testing::label("1000", style), {}},
+                                   {1, testing::label("2000", style), {}}};
   // Tabular figures: "1000" and "2000" are equally wide, and the first is named.
   ASSERT_EQ(labels[1].label.width(), labels[2].label.width());
   std::string width = points(stated_width(labels[1].label.width(), 3.9));

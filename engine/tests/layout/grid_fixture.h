@@ -72,7 +72,7 @@ inline std::vector<layout::TickLabel> tick_labels(
     std::initializer_list<std::pair<const char*, double>> ticks) {
   std::vector<layout::TickLabel> labels;
   for (const auto& [text, position] : ticks) {
-    labels.push_back({position, label(text, layout::tick_style(Theme::pigment()))});
+    labels.push_back({position, label(text, layout::tick_style(Theme::pigment())), {}});
   }
   return labels;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "layout/panel_fixture.h"
+#include "text/font_library.h"
 #include "resolve/continuous_axis.h"
 
 namespace lodra::pipeline {
@@ -73,6 +74,27 @@ TEST(DrawnTicks, ThinsTicksUntilTheLabelsFit) {
     EXPECT_LT(fitted.ticks.size(), loose.ticks.size()) << c.why;
     EXPECT_LT(judged.slack(loose.ticks), 0) << c.why;
     EXPECT_GE(judged.slack(fitted.ticks), 0) << c.why;
+  }
+}
+
+TEST(DrawnTicks, PowersUseASuperscriptMinusOnlyWhereTheFacesDrawIt) {
+  // Only the built-in faces, so that the answer does not depend on the installed fonts.
+  static const text::FontLibrary builtin = text::FontLibrary::make({});
+  const TickFormat powers = TickFormat::powers();
+  for (Font font : {Font::SourceSerif4, Font::IbmPlexSans, Font::Geist, Font::Inter,
+                    Font::JetBrainsMono}) {
+    Figure figure = *Figure::make(Theme::pigment().with_body_font(font), 4, 3);
+    TickRoom x = layout::tick_rooms(figure, builtin, RoomMode::Judged, 200, 200).x;
+    // Every face draws the superscript digits, some through another built-in family.
+    EXPECT_TRUE(x.draws("10\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079"))
+        << static_cast<int>(font);
+    bool minus = x.draws("\u207B");
+    EXPECT_EQ(DrawnTicks(powers, x).superscript_minus(),
+              minus ? ticks::SuperscriptMinus::Drawn : ticks::SuperscriptMinus::Missing);
+    // The default body face has none.
+    if (font == Font::IbmPlexSans) {
+      EXPECT_FALSE(minus);
+    }
   }
 }
 
