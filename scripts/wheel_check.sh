@@ -13,8 +13,10 @@ trap 'rm -rf "$work"' EXIT
 python3 -m venv "$work/venv"
 python="$work/venv/bin/python"
 "$python" -m pip install -q --disable-pip-version-check "$dist"/lodra-*.whl
-# The test tools, and the optional data and notebook libraries whose tests would skip without them.
-"$python" -m pip install -q --disable-pip-version-check pytest numpy pandas polars pyarrow ipython
+# The test tools, and the optional data, notebook and cluster libraries whose tests would skip
+# without them; pillow reads the images the PDF tests compare.
+"$python" -m pip install -q --disable-pip-version-check pytest numpy pandas polars pyarrow ipython \
+  pillow "dask[dataframe,distributed]"
 site=$("$python" -c 'import sysconfig; print(sysconfig.get_path("platlib"))')
 
 # The C and C++ runtime every Linux system has; anything else must come from the wheel.
