@@ -51,7 +51,7 @@ BENCHMARK(BM_WidestLabelThatFits)
 void BM_MeasureTooWideTitle(benchmark::State& state) {
   const auto& fonts = lodra::text::FontLibrary::global();
   const auto style =
-      lodra::layout::text_style(15, lodra::Font::Inter, lodra::text::Weight::Semibold, false);
+      lodra::layout::text_style(15, lodra::Font::Inter, lodra::Weight::Semibold, false);
   const std::string title(static_cast<std::size_t>(state.range(0)), 'n');
   for (auto _ : state) benchmark::DoNotOptimize(lodra::layout::measure(fonts, title, style));
   state.SetItemsProcessed(state.iterations() * state.range(0));

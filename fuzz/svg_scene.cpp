@@ -117,7 +117,7 @@ class SceneMaker {
         text.outline = path();
         text.style.size = static_cast<float>(number());
         text.style.font = static_cast<Font>(input_.ConsumeIntegralInRange(0, 4));
-        text.style.weight = static_cast<text::Weight>(input_.ConsumeIntegralInRange(0, 1));
+        text.style.weight = static_cast<Weight>(input_.ConsumeIntegralInRange(0, 1));
         text.origin = point();
         text.color = color();
         text.width = static_cast<float>(number());
