@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+from array import array
 from collections.abc import Mapping, Sequence
 from typing import TYPE_CHECKING, Any
 
@@ -10,6 +11,7 @@ from lodra._color import Color, ColorLike, color_spec
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
 from lodra._foreign import is_partitioned
+from lodra._lodra import MAX_BINS
 from lodra._native_log import NativeLog
 from lodra._series import (
     DistributionData, SeriesData, groups_of, keyed_distributions, keyed_series)
@@ -265,12 +267,29 @@ class Axes:
         keys, specs = keyed_series(categories, series, call, "categories")
         self._native.stacked_bar(self._row, self._col, names(keys, call, "categories"), specs)
 
-    def hist(self, values: Numbers, *, bins: int = 10, label: str = "",
-             color: ColorLike = Color.AUTO) -> None:
-        """Adds a histogram of `values` in `bins` equal bins."""
+    def hist(self, values: Numbers | Any, *, bins: int = 10, label: str = "",
+             color: ColorLike = Color.AUTO, data: Any = None) -> None:
+        """Adds a histogram of `values` in `bins` equal bins. `values` may be a Dask column,
+        or a column name of `data` (a Dask data frame, a Polars lazy frame or a DuckDB
+        relation): the bins are then counted where the values live, and the histogram is the
+        one the same values draw from memory.
+
+        >>> from lodra import Figure
+        >>> figure = Figure()
+        >>> figure.add_axes().hist([1.0, 2.0, 2.5, 4.0], bins=3)
+        """
         call = "Axes.hist()"
-        self._native.hist(self._row, self._col, numbers(values, call, "values"),
-                          integer(bins, call, "bins"), *self._key(call, label, color))
+        count, key = integer(bins, call, "bins"), self._key(call, label, color)
+        if data is None and not is_partitioned(values):
+            self._native.hist(self._row, self._col, numbers(values, call, "values"), count, *key)
+            return
+        from lodra._partitioned_hist import partitioned_counts  # needs numpy
+
+        counted = partitioned_counts(values, data, call, count) if 1 <= count <= MAX_BINS else None
+        if counted is None:  # no finite value, or bins the engine refuses: it says which
+            self._native.hist(self._row, self._col, array("d"), count, *key)
+        else:
+            self._native.plus("hist_counts", self._row, self._col, *counted, *key)
 
     def box(self, categories: Names | Mapping[str, Numbers],
             groups: Sequence[Numbers] | None = None, *, label: str = "",

@@ -15,7 +15,8 @@ from typing import Any
 
 from lodra._chunk_summary import Summary
 from lodra._m4 import Grid
-from lodra._partitioned import Source, known_range, or_nan
+from lodra._bins import Bins
+from lodra._partitioned import Source, known_range, or_nan, placed
 
 # Every query reads the relation as the view `points`: the row number `i` (in DuckDB's reading
 # order) and x and y as doubles, NULL read as NaN.
@@ -66,6 +67,17 @@ kept AS (
 SELECT x, y FROM points WHERE i IN (SELECT i FROM kept) ORDER BY i
 """
 
+# The bin of each finite x by division, and whether the drawn edges may disagree with it (a
+# value at a bin's edge); those few are placed in numpy by the edges themselves.
+_BINNED = """
+WITH estimated AS (
+  SELECT x, CASE WHEN raw > 0 THEN least(raw, {last}) ELSE 0.0 END AS bin
+  FROM (SELECT x, floor((x - {low}) / {width}) AS raw FROM points WHERE isfinite(x)))
+SELECT x, bin, (bin > 0 AND x < {low} + bin * {width})
+               OR (bin < {last} AND x >= {low} + (bin + 1.0) * {width}) AS doubtful
+FROM estimated
+"""
+
 
 class DuckdbSource(Source):
     """Columns `x` and `y` of a DuckDB relation."""
@@ -97,6 +109,16 @@ class DuckdbSource(Source):
 
     def gathered(self) -> tuple[Any, Any]:
         return self._columns_of("SELECT x, y FROM points ORDER BY i")
+
+    def bin_counts(self, bins: Bins) -> Any:
+        binned = _BINNED.format(low=_literal(bins.low), width=_literal(bins.width),
+                                last=_literal(float(bins.last)))
+        sure = self._fetched(f"SELECT bin, count(*) AS n FROM ({binned}) WHERE NOT doubtful "
+                             "GROUP BY bin", lambda result: result.fetchnumpy())
+        unsure = self._fetched(f"SELECT x FROM ({binned}) WHERE doubtful",
+                               lambda result: result.fetchnumpy())
+        return (placed(sure["bin"], sure["n"], bins)
+                + bins.counted(unsure["x"].astype("float64")))
 
     def _refused(self, name: str, log: bool) -> tuple[str, float, str] | None:
         for test, reason, needs_log in _REFUSALS:

@@ -14,7 +14,9 @@ import numpy
 from lodra._arguments import describe
 from lodra._chunk_summary import Summary, summary
 from lodra._data import numbers
+from lodra._errors import DataError
 from lodra._foreign import column, is_partitioned, library_of
+from lodra._bins import Bins
 from lodra._m4 import Grid, reduced
 
 
@@ -30,6 +32,10 @@ class Source:
 
     def gathered(self) -> tuple[Any, Any]:
         """Every point, as float64 arrays."""
+        raise NotImplementedError
+
+    def bin_counts(self, bins: Bins) -> Any:
+        """The count of each of `bins` of the finite x values, as int64."""
         raise NotImplementedError
 
 
@@ -55,6 +61,15 @@ def source_of(x: Any, y: Any, data: Any, call: str) -> Source:
 
 
 MOST_SCATTER_POINTS = 1_000_000
+
+
+def refusal(refused: tuple[str, float, str], call: str, name: str | None = None) -> DataError:
+    """The error for a value the axes refuse, found while reading partitioned data: (argument,
+    value, reason), the argument shown as `name` when given."""
+    argument, value, reason = refused
+    error = DataError(f"{call}: {name or argument} holds {value:g}; {reason}.")
+    error._lodra_parameter = name or argument
+    return error
 
 
 def gathered_points(source: Source, call: str) -> tuple[Any, Any]:
@@ -96,6 +111,9 @@ class DaskSource(Source):
     def gathered(self) -> tuple[Any, Any]:
         return _joined(self._computed(_chunk_points))
 
+    def bin_counts(self, bins: Bins) -> Any:
+        return sum(self._computed(_chunk_counts, bins), numpy.zeros(bins.count, numpy.int64))
+
     def _computed(self, work: Callable[..., Any], *extra: Any) -> list[Any]:
         dask = sys.modules["dask"]
         tasks = [dask.delayed(work)(x, y, self._call, k, *extra)
@@ -125,6 +143,10 @@ def _chunk_summary(x: Any, y: Any, call: str, part: int, y_log: bool) -> Summary
 
 def _chunk_reduced(x: Any, y: Any, call: str, part: int, grid: Grid) -> tuple[Any, Any]:
     return reduced(*_chunk_points(x, y, call, part), grid)
+
+
+def _chunk_counts(x: Any, y: Any, call: str, part: int, bins: Bins) -> Any:
+    return bins.counted(chunk_values(x, call, f"x (partition {part})"))
 
 
 def _joined(parts: list[tuple[Any, Any]]) -> tuple[Any, Any]:
@@ -190,6 +212,22 @@ class PolarsSource(Source):
         points = self._frame.collect()
         return points["x"].to_numpy(), points["y"].to_numpy()
 
+    def bin_counts(self, bins: Bins) -> Any:
+        polars = sys.modules["polars"]
+        xs, width, last = polars.col("x"), bins.width, float(bins.last)
+        raw = ((xs - bins.low) / width).floor()
+        estimate = polars.when(raw > 0).then(raw.clip(upper_bound=last)).otherwise(0.0)
+        # Values at a bin's edge, where division and the drawn edges may disagree, are
+        # placed in numpy by the edges themselves.
+        doubtful = (((polars.col("bin") > 0) & (xs < bins.low + polars.col("bin") * width))
+                    | ((polars.col("bin") < last)
+                       & (xs >= bins.low + (polars.col("bin") + 1.0) * width)))
+        binned = (self._frame.filter(xs.is_finite()).with_columns(bin=estimate)
+                  .with_columns(doubtful=doubtful))
+        sure = binned.filter(~polars.col("doubtful")).group_by("bin").len().collect()
+        unsure = binned.filter(polars.col("doubtful")).select("x").collect()["x"].to_numpy()
+        return placed(sure["bin"].to_numpy(), sure["len"].to_numpy(), bins) + bins.counted(unsure)
+
     def _query_columns(self) -> tuple[Any, Any]:
         polars = sys.modules["polars"]
         return polars.col("x"), polars.col("y")
@@ -209,6 +247,13 @@ class PolarsSource(Source):
                 if hit is not None:
                     return (name, float(hit), reason)
         return None
+
+
+def placed(bin_numbers: Any, counts: Any, bins: Bins) -> Any:
+    """Counts given per bin number, as one count per bin."""
+    every = numpy.zeros(bins.count, numpy.int64)
+    every[numpy.asarray(bin_numbers, dtype=numpy.int64)] = counts
+    return every
 
 
 def polars_len() -> Any:

@@ -26,7 +26,7 @@ from lodra._enums import SvgText
 from lodra._errors import DataError, UsageError
 from lodra._m4 import Grid
 from lodra._native_log import Call, Deferred, NativeLog
-from lodra._partitioned import Source
+from lodra._partitioned import Source, refusal
 
 _PROBE_COLOR = (2, 0x010203FF, 1.0)
 _PROBE_PATH = re.compile(r'<path d="([^"]*)"[^>]*stroke="#010203"')
@@ -79,10 +79,7 @@ class PartitionedLine(Deferred):
 
 def _checked(summary: Summary, call: str) -> Summary:
     if summary.refused is not None:
-        name, value, reason = summary.refused
-        error = DataError(f"{call}: {name} holds {value:g}; {reason}.")
-        error._lodra_parameter = name
-        raise error
+        raise refusal(summary.refused, call)
     if not summary.sorted:
         error = DataError(f"{call}: x decreases somewhere; a partitioned line needs x in "
                           "non-decreasing order across all its partitions.")

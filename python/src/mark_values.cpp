@@ -135,4 +135,10 @@ std::optional<Scale> scale_kind(std::int64_t kind, double base) {
   return std::nullopt;
 }
 
+std::optional<FilledStyle> filled_style(std::string label, const ColorTuple& color) {
+  auto spec = color_spec(color);
+  if (!spec) return std::nullopt;
+  return FilledStyle{std::move(label), *spec};
+}
+
 }  // namespace lodra::python

@@ -47,6 +47,9 @@ std::optional<std::vector<Series>> series_values(const std::vector<SeriesTuple>&
 std::optional<std::vector<Distribution>> distribution_values(
     const std::vector<DistributionTuple>& tuples);
 
+// The label and colour of a filled mark.
+std::optional<FilledStyle> filled_style(std::string label, const ColorTuple& color);
+
 // Kind 0 linear, 1 log with a checked base, 2 category.
 std::optional<Scale> scale_kind(std::int64_t kind, double base);
 

@@ -24,12 +24,6 @@ std::optional<LineStyle> line_style(std::string label, const ColorTuple& color, 
   return LineStyle{std::move(label), *spec, *pattern, *size};
 }
 
-std::optional<FilledStyle> filled_style(std::string label, const ColorTuple& color) {
-  auto spec = color_spec(color);
-  if (!spec) return std::nullopt;
-  return FilledStyle{std::move(label), *spec};
-}
-
 constexpr FamilyMethod kLine{
     panel_signature("line", {"x", "y", "label", "color", "dash", "width"}, "Adds a line."),
     &AxesMut::line_shared};

@@ -69,5 +69,5 @@ def test_functions_describe_themselves():
     assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
     assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit)"
     assert [name for name in vars(plus) if not name.startswith("__")] == [
-        "axes_summary", "check_tick_format", "pdf_for_file", "to_pdf", "xtick_format",
-        "xtick_labels", "ytick_format"]
+        "axes_summary", "check_tick_format", "hist_counts", "pdf_for_file", "to_pdf",
+        "xtick_format", "xtick_labels", "ytick_format"]

@@ -114,6 +114,13 @@ Status AxesMut::hist_shared(SharedFloats values, std::int64_t bins, FilledStyle 
   return append(std::move(hist));
 }
 
+Status AxesMut::hist_counts(std::span<const double> counts, double low, double high,
+                           FilledStyle style) {
+  LODRA_TRY_ASSIGN(HistMark hist, HistMark::from_counts("Axes.hist()", axes().x_scale, counts, low,
+                                                        high, std::move(style)));
+  return append(std::move(hist));
+}
+
 Status AxesMut::box_plot(SharedNames categories, SampleGroups groups, FilledStyle style) {
   LODRA_TRY_ASSIGN(BoxMark box, BoxMark::make("Axes.box()", axes().x_scale, axes().y_scale,
                                               std::move(categories), std::move(groups),

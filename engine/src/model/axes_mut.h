@@ -38,6 +38,7 @@ class AxesMut {
   Status stacked_bar(SharedNames categories, std::vector<Series> series);
   Status stacked_area_shared(SharedFloats x, std::vector<Series> series);
   Status hist_shared(SharedFloats values, std::int64_t bins, FilledStyle style);
+  Status hist_counts(std::span<const double> counts, double low, double high, FilledStyle style);
   Status box_plot(SharedNames categories, SampleGroups groups, FilledStyle style);
   Status violin(SharedNames categories, SampleGroups groups, FilledStyle style);
   Status grouped_box_plot(SharedNames categories, std::vector<Distribution> distributions);

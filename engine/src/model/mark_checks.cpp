@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/validation.h"
+#include "scale/continuous_scale.h"
 
 namespace lodra {
 
@@ -210,12 +211,16 @@ Status check_stacked_area(std::string_view context, const Scale& x_scale, const 
   return {};
 }
 
-Result<std::uint32_t> check_hist(std::string_view context, const Scale& x_scale,
-                                 const SharedFloats& values, std::int64_t bins) {
-  if (bins < 1 || bins > kMaxBins) {
-    return fail(ErrorKind::Style, context, "bins", bins < 1 ? "use at least one bin." : "",
-                cat("bins is ", bins, "; bins must be between 1 and ", kMaxBins, "."));
-  }
+namespace {
+
+Status check_bin_count(std::string_view context, std::string_view parameter, std::int64_t bins) {
+  if (bins >= 1 && bins <= kMaxBins) return {};
+  return fail(ErrorKind::Style, context, parameter, bins < 1 ? "use at least one bin." : "",
+              cat(parameter == "bins" ? "bins is " : "counts holds ", bins,
+                  "; bins must be between 1 and ", kMaxBins, "."));
+}
+
+Status check_hist_axis(std::string_view context, std::string_view values, const Scale& x_scale) {
   constexpr std::string_view hint = "pass x=Scale.linear() to Figure.add_axes().";
   if (x_scale.is_log()) {
     return fail(ErrorKind::Usage, context, "", hint,
@@ -223,11 +228,42 @@ Result<std::uint32_t> check_hist(std::string_view context, const Scale& x_scale,
   }
   if (x_scale.is_category()) {
     return fail(ErrorKind::Data, context, "", hint,
-                "values holds numbers but the x axis is a category axis; use a linear x axis.");
+                cat(values, " holds numbers but the x axis is a category axis; use a linear x "
+                            "axis."));
   }
+  return {};
+}
+
+}  // namespace
+
+Result<std::uint32_t> check_hist(std::string_view context, const Scale& x_scale,
+                                 const SharedFloats& values, std::int64_t bins) {
+  LODRA_TRY(check_bin_count(context, "bins", bins));
+  LODRA_TRY(check_hist_axis(context, "values", x_scale));
   LODRA_TRY(check_numbers(context, "values", "values", values, false,
                           "a histogram ignores NaN, so use it to leave a value out."));
   return static_cast<std::uint32_t>(bins);
+}
+
+Status check_hist_counts(std::string_view context, const Scale& x_scale,
+                         std::span<const double> counts, double low, double high) {
+  LODRA_TRY(check_bin_count(context, "counts", static_cast<std::int64_t>(counts.size())));
+  LODRA_TRY(check_hist_axis(context, "counts", x_scale));
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const double count = counts[i];
+    if (count >= 0.0 && count <= kMostExactCount && std::floor(count) == count) continue;
+    return fail(ErrorKind::Data, context, "counts", "",
+                cat("counts[", i, "] is ", display_number(count),
+                    "; counts must be whole numbers from 0 to 2**53."));
+  }
+  const bool finite = std::isfinite(low) && std::isfinite(high) &&
+                      std::fabs(low) <= kMaxMagnitude && std::fabs(high) <= kMaxMagnitude;
+  if (finite && low < high && !is_degenerate(ContinuousKind::Linear, low, high)) return {};
+  return fail(ErrorKind::Data, context, "low",
+              "widen a narrow range around its middle, as Axes.hist() does.",
+              cat("low is ", display_number(low), " and high is ", display_number(high),
+                  "; the bins need finite edges, low below high, at least 1e-10 of their "
+                  "magnitude apart."));
 }
 
 Status check_box_groups(std::string_view context, std::string_view noun, const Scale& x_scale,

@@ -43,6 +43,12 @@ Status check_stacked_area(std::string_view context, const Scale& x_scale, const 
 Result<std::uint32_t> check_hist(std::string_view context, const Scale& x_scale,
                                  const SharedFloats& values, std::int64_t bins);
 
+// Counts of bins made elsewhere: 1 to kMaxBins whole counts (exact as doubles), on a linear x
+// axis, over a finite range that a linear axis can show.
+inline constexpr double kMostExactCount = 9007199254740992.0;  // 2**53
+Status check_hist_counts(std::string_view context, const Scale& x_scale,
+                         std::span<const double> counts, double low, double high);
+
 // Box plots and violins; `noun` is "box plots" or "violins".
 Status check_box_groups(std::string_view context, std::string_view noun, const Scale& x_scale,
                         const Scale& y_scale, std::span<const std::string> categories,

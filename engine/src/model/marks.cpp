@@ -58,7 +58,16 @@ Result<StackedAreaMark> StackedAreaMark::make(std::string_view context, const Sc
 Result<HistMark> HistMark::make(std::string_view context, const Scale& x_scale,
                                 SharedFloats values, std::int64_t bins, FilledStyle style) {
   LODRA_TRY_ASSIGN(std::uint32_t count, check_hist(context, x_scale, values, bins));
-  return HistMark{std::move(values), count, std::move(style)};
+  return HistMark{std::move(values), count, std::move(style), std::nullopt};
+}
+
+Result<HistMark> HistMark::from_counts(std::string_view context, const Scale& x_scale,
+                                       std::span<const double> counts, double low, double high,
+                                       FilledStyle style) {
+  LODRA_TRY(check_hist_counts(context, x_scale, counts, low, high));
+  BinCounts made{std::vector<std::uint64_t>(counts.begin(), counts.end()), low, high};
+  const auto bins = static_cast<std::uint32_t>(counts.size());
+  return HistMark{share_floats({}), bins, std::move(style), std::move(made)};
 }
 
 }  // namespace lodra

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -140,13 +142,26 @@ struct StackedAreaMark {
   friend bool operator==(const StackedAreaMark&, const StackedAreaMark&) = default;
 };
 
+// The counts of equal bins across [low, high], made where the values live (data too large to
+// gather in one place).
+struct BinCounts {
+  std::vector<std::uint64_t> counts;
+  double low = 0.0;
+  double high = 1.0;
+  friend bool operator==(const BinCounts&, const BinCounts&) = default;
+};
+
 struct HistMark {
   SharedFloats values;
   std::uint32_t bins = 1;
   FilledStyle style;
+  std::optional<BinCounts> counted;  // when set, drawn as they are; `values` is then empty
 
   static Result<HistMark> make(std::string_view context, const Scale& x_scale,
                                SharedFloats values, std::int64_t bins, FilledStyle style);
+  static Result<HistMark> from_counts(std::string_view context, const Scale& x_scale,
+                                      std::span<const double> counts, double low, double high,
+                                      FilledStyle style);
   friend bool operator==(const HistMark&, const HistMark&) = default;
 };
 

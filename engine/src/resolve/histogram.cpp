@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/marks.h"
+
 namespace lodra::resolve {
 
 namespace {
@@ -57,6 +59,10 @@ std::optional<Histogram> Histogram::from_values(std::span<const double> values, 
     ++histogram.counts[k];
   }
   return histogram;
+}
+
+Histogram Histogram::from_counts(const BinCounts& counted) {
+  return {counted.counts, counted.low, counted.high};
 }
 
 }  // namespace lodra::resolve

@@ -6,6 +6,10 @@
 #include <span>
 #include <vector>
 
+namespace lodra {
+struct BinCounts;
+}
+
 namespace lodra::resolve {
 
 // Bin i covers [low + i × w, low + (i + 1) × w) with w = (high − low) / bins; the last bin also
@@ -20,6 +24,8 @@ struct Histogram {
   // Absent when no value is finite or there are no bins. A range too narrow to draw is widened
   // around its middle. NaN and infinite values are not counted.
   static std::optional<Histogram> from_values(std::span<const double> values, std::size_t bins);
+  // Counts made elsewhere, over a range already checked to be drawable.
+  static Histogram from_counts(const BinCounts& counted);
 };
 
 }  // namespace lodra::resolve

@@ -77,7 +77,9 @@ class PanelResolver {
     return {StackedArea{m.x, series(m.series), std::move(stacks), width}, {}};
   }
   ResolvedMark operator()(const HistMark& m) {
-    return {Hist{color(m.style), Histogram::from_values(*m.values, m.bins)}, m.style.label};
+    return {Hist{color(m.style), m.counted ? Histogram::from_counts(*m.counted)
+                                           : Histogram::from_values(*m.values, m.bins)},
+            m.style.label};
   }
   ResolvedMark operator()(const StepMark& m) {
     const LineStyle& s = m.style;

@@ -255,6 +255,61 @@ TEST(MarkChecks, Hist) {
                 "values[0] is -1e301; magnitudes must not exceed 1e300."});
 }
 
+TEST(MarkChecks, HistCountsMadeElsewhere) {
+  const char* c = "Axes.hist()";
+  const std::vector<double> two = {3, 0};
+  EXPECT_TRUE(check_hist_counts(c, kLinear, two, -1, 1));
+  EXPECT_TRUE(check_hist_counts(c, kLinear, std::vector<double>{kMostExactCount}, 0, 1e300));
+  const char* range = "widen a narrow range around its middle, as Axes.hist() does.";
+  struct Case {
+    const char* name;
+    Scale scale;
+    std::vector<double> counts;
+    double low, high;
+    Error error;
+  } cases[] = {
+      {"no bins", kLinear, {}, 0, 1,
+       {ErrorKind::Style, c, "counts", "use at least one bin.",
+        "counts holds 0; bins must be between 1 and 10000."}},
+      {"too many bins", kLinear, std::vector<double>(10001, 1.0), 0, 1,
+       {ErrorKind::Style, c, "counts", "", "counts holds 10001; bins must be between 1 and 10000."}},
+      {"log axis", kLog, two, 1, 2,
+       {ErrorKind::Usage, c, "", "pass x=Scale.linear() to Figure.add_axes().",
+        "the x axis is a log axis, which histograms do not support; use a linear x axis."}},
+      {"category axis", kCategory, two, 1, 2,
+       {ErrorKind::Data, c, "", "pass x=Scale.linear() to Figure.add_axes().",
+        "counts holds numbers but the x axis is a category axis; use a linear x axis."}},
+      {"negative", kLinear, {1, -1}, 0, 1,
+       {ErrorKind::Data, c, "counts", "",
+        "counts[1] is -1; counts must be whole numbers from 0 to 2**53."}},
+      {"fraction", kLinear, {0.5}, 0, 1,
+       {ErrorKind::Data, c, "counts", "",
+        "counts[0] is 0.5; counts must be whole numbers from 0 to 2**53."}},
+      {"not exact", kLinear, {kMostExactCount * 2}, 0, 1,
+       {ErrorKind::Data, c, "counts", "",
+        "counts[0] is 1.8014398509481984e16; counts must be whole numbers from 0 to 2**53."}},
+      {"NaN count", kLinear, {kNaN}, 0, 1,
+       {ErrorKind::Data, c, "counts", "",
+        "counts[0] is NaN; counts must be whole numbers from 0 to 2**53."}},
+      {"reversed", kLinear, two, 1, 0,
+       {ErrorKind::Data, c, "low", range,
+        "low is 1 and high is 0; the bins need finite edges, low below high, at least 1e-10 of "
+        "their magnitude apart."}},
+      {"too narrow", kLinear, two, 5, 5,
+       {ErrorKind::Data, c, "low", range,
+        "low is 5 and high is 5; the bins need finite edges, low below high, at least 1e-10 of "
+        "their magnitude apart."}},
+      {"infinite", kLinear, two, 0, kInf,
+       {ErrorKind::Data, c, "low", range,
+        "low is 0 and high is inf; the bins need finite edges, low below high, at least 1e-10 of "
+        "their magnitude apart."}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    expect_error(check_hist_counts(c, k.scale, k.counts, k.low, k.high), k.error);
+  }
+}
+
 TEST(MarkChecks, BoxesAndViolins) {
   const char* c = "Axes.violin()";
   const char* per_category =

@@ -208,6 +208,15 @@ TEST(MarkResolution, HistogramsAndTheBubbleSizeReference) {
   ASSERT_TRUE(hist.histogram);
   EXPECT_EQ(hist.histogram->counts, (std::vector<std::uint64_t>{1, 1, 1, 2}));
   EXPECT_FALSE(std::get<Hist>(marks[0][1].kind).histogram);
+  // Counts made elsewhere are drawn as given.
+  Figure counted = grid_figure({.rows = 1, .cols = 1});
+  const std::vector<double> counts = {1, 1, 1, 2};
+  ASSERT_TRUE(at(counted, 0, 0).hist_counts(counts, 0, 4, {}));
+  const auto& given = std::get<Hist>(resolve_figure_marks(counted)[0][0].kind);
+  ASSERT_TRUE(given.histogram);
+  EXPECT_EQ(given.histogram->counts, hist.histogram->counts);
+  EXPECT_EQ(given.histogram->low, hist.histogram->low);
+  EXPECT_EQ(given.histogram->high, hist.histogram->high);
   EXPECT_EQ(std::get<Bubbles>(marks[0][2].kind).size_reference, 90);
   EXPECT_EQ(std::get<Bubbles>(marks[0][3].kind).size_reference, 90);
   EXPECT_EQ(std::get<Bubbles>(marks[1][0].kind).size_reference, 7);

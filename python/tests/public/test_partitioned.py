@@ -10,7 +10,7 @@ from typing import Any
 import numpy
 import pytest
 
-from lodra import DataError, Figure, Scale, Theme, UsageError
+from lodra import DataError, Figure, Scale, StyleError, Theme, UsageError
 
 Draw = Callable[..., None]
 
@@ -268,3 +268,62 @@ def test_duckdb_queries_set_the_order_and_refusals_name_the_fault() -> None:
         with pytest.raises(error, match=message):
             figure.add_axes().line(x_name, "v", data=data)
         assert same(figure.to_svg(), EMPTY_AXES())
+
+
+def bin_edges() -> Any:
+    """Values on the drawn bin edges of 4 bins over [0, 0.7]: at edge 3, division puts the value
+    one bin below the bin its edges give, so counting must follow the edges."""
+    return numpy.tile(numpy.arange(5) * (0.7 / 4), 500)
+
+
+HISTOGRAMS = [
+    (lambda: numpy.random.default_rng(3).normal(size=100_000) * 1e3, 40),
+    (bin_edges, 4),
+    (lambda: numpy.r_[numpy.full(999, 5.0), math.nan], 10),  # one value: a widened range
+    (lambda: numpy.full(10, math.nan), 10),  # nothing to count: nothing drawn
+]
+
+
+@pytest.mark.parametrize("values, bins", HISTOGRAMS)
+def test_histograms_count_where_the_values_live(client: Any, values: Callable[[], Any],
+                                                bins: int) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    pl = pytest.importorskip("polars")
+    duckdb = pytest.importorskip("duckdb")
+    numbers = values()
+
+    def hist(column: Any, data: Any = None) -> str:
+        figure = Figure()
+        figure.add_axes().hist(column, bins=bins, label="counts", data=data)
+        return figure.to_svg()
+
+    frame = pd.DataFrame({"v": numbers})
+    dask_frame = dd.from_pandas(frame, npartitions=7)
+    expected = hist(numbers)
+    assert same(hist(dask_frame["v"]), expected)
+    assert same(hist("v", dask_frame), expected)
+    assert same(hist("v", pl.from_pandas(frame).lazy()), expected)
+    assert same(hist("v", duckdb.from_df(frame)), expected)
+    figure = Figure()
+    figure.add_axes().hist("v", bins=bins, data=dask_frame)
+    assert same(pickle.loads(pickle.dumps(figure)).to_svg(), figure.to_svg())
+
+
+def test_partitioned_histograms_refuse_as_in_memory(client: Any) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    data = dd.from_pandas(pd.DataFrame({"v": [1.0, 2.0, math.inf], "w": [1.0, 2.0, 3.0]}), 2)
+    refused = [
+        (Scale.linear(), "v", 5, DataError, "values holds inf; values must be finite"),
+        (Scale.linear(), "w", 0, StyleError, "bins is 0; bins must be between 1 and 10000"),
+        (Scale.log(), "w", 5, UsageError, "the x axis is a log axis"),
+        (Scale.category(), "w", 5, DataError, "the x axis is a category axis"),
+    ]
+    for scale, column, bins, error, message in refused:
+        figure = Figure()
+        ax = figure.add_axes(x=scale)
+        before = figure.to_svg()
+        with pytest.raises(error, match=message):
+            ax.hist(column, bins=bins, data=data)
+        assert same(figure.to_svg(), before)
