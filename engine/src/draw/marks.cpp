@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <variant>
 
+#include "base/overloaded.h"
 #include "draw/area.h"
 #include "draw/band.h"
 #include "draw/bars.h"
@@ -26,21 +26,16 @@ namespace lodra::draw {
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-
 double stroke_width(const resolve::ResolvedMark& mark) {
+  using namespace resolve;
   return std::visit(
-      [](const auto& kind) -> double {
-        using K = std::decay_t<decltype(kind)>;
-        if constexpr (std::is_same_v<K, resolve::Line> || std::is_same_v<K, resolve::Area> ||
-                      std::is_same_v<K, resolve::StepLine> ||
-                      std::is_same_v<K, resolve::StackedArea>) {
-          return kind.width;
-        }
-        return 0;
+      Overloaded{
+          [](const OneOf<Line, Area, StepLine, StackedArea> auto& m) -> double { return m.width; },
+          // No line along the data.
+          [](const OneOf<Bubbles, Scatter, Bar, GroupedBar, StackedBar, Hist, HLine, VLine, HSpan,
+                         VSpan, Band, Stem, BoxPlot, Violin, ErrorBars> auto&) -> double {
+            return 0;
+          },
       },
       mark.kind);
 }

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <numeric>
 
+#include "base/units.h"
+
 namespace lodra::draw::thinning {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr double kMostBuckets = 1 << 30;
 }  // namespace
 
 std::size_t print_buckets(const PanelFrame& frame) {
-  const double pixels = std::ceil(frame.plot_width / 72 * kPrintDpi);
+  const double pixels = std::ceil(frame.plot_width / kPointsPerInch * kPrintDpi);
   return static_cast<std::size_t>(std::clamp(pixels >= 1 ? pixels : 1.0, 1.0, kMostBuckets));
 }
 
