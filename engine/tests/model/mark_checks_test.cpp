@@ -266,7 +266,7 @@ TEST(MarkChecks, HistCountsMadeElsewhere) {
     Scale scale;
     std::vector<double> counts;
     double low, high;
-    Error error;
+    ExpectedError error;
   } cases[] = {
       {"no bins", kLinear, {}, 0, 1,
        {ErrorKind::Style, c, "counts", "use at least one bin.",
