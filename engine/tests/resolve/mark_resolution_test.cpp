@@ -210,7 +210,8 @@ TEST(MarkResolution, HistogramsAndTheBubbleSizeReference) {
   Figure counted = grid_figure({.rows = 1, .cols = 1});
   const std::vector<double> counts = {1, 1, 1, 2};
   ASSERT_TRUE(at(counted, 0, 0).hist_counts(counts, 0, 4, {}));
-  const auto& given = std::get<Hist>(resolve_figure_marks(counted)[0][0].kind);
+  auto counted_marks = resolve_figure_marks(counted);
+  const auto& given = std::get<Hist>(counted_marks[0][0].kind);
   ASSERT_TRUE(given.histogram);
   EXPECT_EQ(given.histogram->counts, hist.histogram->counts);
   EXPECT_EQ(given.histogram->low, hist.histogram->low);
