@@ -45,19 +45,19 @@ Breaks edge_line_breaks(const geometry::ClipRect& rect, geometry::AxisPoint a,
     const auto y = geometry::crossing(a.x, a.y, b.x, b.y, x, std::midpoint(rect.y_min, rect.y_max));
     if (!y) continue;
     breaks.add({(x - a.x) / (b.x - a.x),
-                {x, std::clamp(*y, rect.y_min, rect.y_max), std::clamp(*y, y_low, y_high)}});
+                {{x, std::clamp(*y, rect.y_min, rect.y_max)}, std::clamp(*y, y_low, y_high)}});
   }
   for (double y : {rect.y_min, rect.y_max}) {
     if (!strictly_between(y, a.y, b.y)) continue;
     const auto x = geometry::crossing(a.y, a.x, b.y, b.x, y, std::midpoint(rect.x_min, rect.x_max));
     if (!x) continue;
-    breaks.add({(y - a.y) / (b.y - a.y), {std::clamp(*x, rect.x_min, rect.x_max), y, y}});
+    breaks.add({(y - a.y) / (b.y - a.y), {{std::clamp(*x, rect.x_min, rect.x_max), y}, y}});
   }
   return breaks;
 }
 
 geometry::ClampedPoint clamped(const geometry::ClipRect& rect, geometry::AxisPoint p) {
-  return {std::clamp(p.x, rect.x_min, rect.x_max), std::clamp(p.y, rect.y_min, rect.y_max), p.y};
+  return {{std::clamp(p.x, rect.x_min, rect.x_max), std::clamp(p.y, rect.y_min, rect.y_max)}, p.y};
 }
 
 void push_distinct(geometry::Polylines<geometry::ClampedPoint>& outlines,

@@ -17,11 +17,9 @@ struct PlotPoint {
   friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
 };
 
-// A point of an outline clamped into a rectangle, in axis coordinates, with the y it had before
-// clamping: area fills compare the two to scale their gradient.
-struct ClampedPoint {
-  double x = 0;
-  double y = 0;
+// A point of an outline clamped into a rectangle, with the y it had before clamping: area fills
+// compare the two to scale their gradient.
+struct ClampedPoint : AxisPoint {
   double unclamped_y = 0;
   friend bool operator==(const ClampedPoint&, const ClampedPoint&) = default;
 };
