@@ -26,14 +26,14 @@ struct ClampedPoint : AxisPoint {
 
 // An axis-aligned rectangle in whatever coordinates a caller clips in; min ≤ max on both axes.
 struct ClipRect {
-  double x_min = 0;
-  double y_min = 0;
-  double x_max = 0;
-  double y_max = 0;
+  double min_x = 0;
+  double min_y = 0;
+  double max_x = 0;
+  double max_y = 0;
   friend bool operator==(const ClipRect&, const ClipRect&) = default;
 
   bool contains(double x, double y) const {
-    return x >= x_min && x <= x_max && y >= y_min && y <= y_max;
+    return x >= min_x && x <= max_x && y >= min_y && y <= max_y;
   }
 };
 
