@@ -87,7 +87,7 @@ void BM_ClampPolyline(benchmark::State& state) {
   const Walk& walk = random_walk();
   std::size_t points = 0;
   for (auto _ : state) {
-    const auto outline = lodra::draw::clip::clamp_polyline(kPlot, walk.xs, walk.ys);
+    const auto outline = lodra::draw::clamp_polyline(kPlot, walk.xs, walk.ys);
     points = outline.point_count();
     benchmark::DoNotOptimize(outline);
   }

@@ -10,6 +10,7 @@
 
 #include "layout/inset.h"
 #include "layout/label.h"
+#include "text/font_library.h"
 
 namespace {
 

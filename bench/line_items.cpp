@@ -70,7 +70,7 @@ void BM_LineItems(benchmark::State& state) {
   std::size_t verbs = 0;
   for (auto _ : state) {
     std::vector<scene::Item> items;
-    draw::line::mark_items(panel, line, items);
+    draw::mark_items(panel, line, items);
     verbs = std::get<scene::Stroke>(items.at(0).kind).path.verbs().size();
     benchmark::DoNotOptimize(items);
   }

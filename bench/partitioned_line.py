@@ -1,10 +1,12 @@
-"""A long line drawn from a Dask array on a local cluster against the same points in memory:
-the same SVG, and the time and peak memory of each. Each side runs in its own process, so the
-peaks do not mix; the Dask side reports its own process and the largest worker.
+"""A long line drawn from a Dask array on a local cluster, and from a DuckDB query, against the
+same points in memory: the same SVG, and the time and peak memory of each. Each side runs in
+its own process, so the peaks do not mix; the Dask side reports its own process and the
+largest worker.
 
     python3 bench/partitioned_line.py [ROWS] [WORKERS]     (default 10^8 rows, 2 workers)
 
-Needs lodra importable (for example PYTHONPATH=build/dev/pkg), numpy and dask[distributed].
+Needs lodra importable (for example PYTHONPATH=build/dev/pkg), numpy, dask[distributed] and
+duckdb.
 """
 
 import hashlib
@@ -54,8 +56,25 @@ def on_cluster(rows, workers):
     return svg, elapsed, {"largest worker peak MiB": max(peaks.values()) / 1024}
 
 
+def in_duckdb(rows):
+    import duckdb
+
+    start = time.perf_counter()
+    relation = duckdb.sql(
+        f"SELECT x, sin(x * 1e-6) + 0.1 * sin(x * 0.37) + 3.0 * (x % 9999991 = 0)::DOUBLE AS y "
+        f"FROM (SELECT range::DOUBLE AS x FROM range({rows}))")
+    import lodra
+
+    figure = lodra.Figure()
+    figure.add_axes().line("x", "y", data=relation, label="signal")
+    svg = figure.to_svg()
+    return svg, time.perf_counter() - start, {}
+
+
 def side(name, rows, workers):
-    svg, elapsed, extra = in_memory(rows) if name == "memory" else on_cluster(rows, workers)
+    sides = {"memory": lambda: in_memory(rows), "dask": lambda: on_cluster(rows, workers),
+             "duckdb": lambda: in_duckdb(rows)}
+    svg, elapsed, extra = sides[name]()
     peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
     print(json.dumps({"svg sha256": hashlib.sha256(svg.encode()).hexdigest(),
                       "seconds": elapsed, "process peak MiB": peak, **extra}))
@@ -73,11 +92,13 @@ def main():
     rows = int(float(sys.argv[1])) if len(sys.argv) > 1 else 10**8
     workers = int(sys.argv[2]) if len(sys.argv) > 2 else 2
     memory, cluster = run("memory", rows, workers), run("dask", rows, workers)
-    print(f"{rows:,} rows; Dask on {workers} local workers, chunks of {CHUNK:,}")
-    for name, result in (("in memory", memory), ("Dask", cluster)):
+    database = run("duckdb", rows, workers)
+    print(f"{rows:,} rows; Dask on {workers} local workers, chunks of {CHUNK:,}; DuckDB")
+    for name, result in (("in memory", memory), ("Dask", cluster), ("DuckDB", database)):
         print(f"  {name:9}: {json.dumps(result)}")
-    print(f"  same SVG: {memory['svg sha256'] == cluster['svg sha256']}")
-    print(f"  time Dask / memory: {cluster['seconds'] / memory['seconds']:.2f}")
+    for name, result in (("Dask", cluster), ("DuckDB", database)):
+        print(f"  same SVG ({name}): {memory['svg sha256'] == result['svg sha256']}; "
+              f"time {name} / memory: {result['seconds'] / memory['seconds']:.2f}")
     client_peak = cluster["process peak MiB"] / memory["process peak MiB"]
     worker_peak = cluster["largest worker peak MiB"] / memory["process peak MiB"]
     print(f"  peak memory Dask / memory: client {client_peak:.3f}, largest worker "

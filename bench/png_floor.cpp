@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/figure.h"
+#include "pipeline/figure_scene.h"
 #include "render/cairo_handle.h"
 #include "render/pixmap.h"
 #include "render/raster_paint.h"
@@ -27,7 +28,7 @@ constexpr double kDpi = 144;
 scene::Scene empty_chart() {
   Figure figure = *Figure::make(Theme::pigment(), 6.0, 4.0);
   (void)figure.add_axes_at(AxesPosition{0, 0}, Scale::linear(), Scale::linear());
-  return *figure.scene(text::FontLibrary::global(), "floor");
+  return *pipeline::figure_scene(figure, text::FontLibrary::global(), "floor");
 }
 
 void draw(cairo_t* cr, const scene::Item& item);

@@ -66,8 +66,8 @@ Fixture make_fixture() {
       for (double& v : values) v = normal(random);
       bytes += (x.size() + y.size() + values.size()) * sizeof(double);
       AxesMut axes = *figure.axes_at_mut(r, c);
-      (void)axes.line_shared({share_floats(std::move(x))}, share_floats(std::move(y)), {});
-      (void)axes.hist_shared(share_floats(std::move(values)), kBins, {});
+      (void)axes.line({share_floats(std::move(x))}, share_floats(std::move(y)), {});
+      (void)axes.hist(share_floats(std::move(values)), kBins, {});
     }
   }
   return {std::move(figure), bytes};

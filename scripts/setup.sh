@@ -46,5 +46,5 @@ python3 -m pip install -q --disable-pip-version-check \
   mypy pillow
 # Optional for lodra, installed so that the tests of data from these libraries (and of the
 # notebook display) run.
-python3 -m pip install -q --disable-pip-version-check pandas polars pyarrow ipython \
+python3 -m pip install -q --disable-pip-version-check pandas polars pyarrow duckdb ipython \
   "dask[dataframe,distributed]"

@@ -15,7 +15,7 @@ python="$work/venv/bin/python"
 "$python" -m pip install -q --disable-pip-version-check "$dist"/lodra-*.whl
 # The test tools, and the optional data, notebook and cluster libraries whose tests would skip
 # without them; pillow reads the images the PDF tests compare.
-"$python" -m pip install -q --disable-pip-version-check pytest numpy pandas polars pyarrow ipython \
+"$python" -m pip install -q --disable-pip-version-check pytest numpy pandas polars pyarrow duckdb ipython \
   pillow "dask[dataframe,distributed]"
 site=$("$python" -c 'import sysconfig; print(sysconfig.get_path("platlib"))')
 

@@ -14,6 +14,7 @@ from lodra import _plus_loader  # noqa: F401
 from lodra._axes import Axes
 from lodra._batch import render_many
 from lodra._color import Color, ColorLike
+from lodra._color_scale import ColorScale, ColorScaleLike, Palette
 from lodra._data import Names, Numbers, XValues
 from lodra._enums import (
     Align, Dash, FillStyle, Font, GridLines, Legend, LegendPosition, LegendStyle, Marker, Share,
@@ -28,9 +29,10 @@ from lodra._theme import Theme
 from lodra._tick_format import TickFormat
 
 __all__ = [
-    "MAX_BINS", "Align", "Axes", "Color", "ColorLike", "Dash", "DataError", "Distribution",
-    "DistributionData", "FillStyle", "Figure", "Font", "GridLines", "Legend", "LegendPosition",
-    "LegendStyle", "LodraError", "Marker", "Names", "Numbers", "Scale", "ScaleLike", "Series",
-    "SeriesData", "Share", "Size", "SizeLike", "Step", "StyleError", "SvgText", "Theme",
-    "TickFormat", "UsageError", "XValues", "__version__", "render_many",
+    "MAX_BINS", "Align", "Axes", "Color", "ColorLike", "ColorScale", "ColorScaleLike", "Dash",
+    "DataError", "Distribution", "DistributionData", "FillStyle", "Figure", "Font", "GridLines",
+    "Legend", "LegendPosition", "LegendStyle", "LodraError", "Marker", "Names", "Numbers",
+    "Palette", "Scale", "ScaleLike", "Series", "SeriesData", "Share", "Size", "SizeLike", "Step",
+    "StyleError", "SvgText", "Theme", "TickFormat", "UsageError", "XValues", "__version__",
+    "render_many",
 ]

@@ -155,8 +155,9 @@ class Axes:
              color: ColorLike = Color.AUTO, dash: Dash | str = Dash.SOLID,
              width: SizeLike = Size.AUTO, data: Any = None) -> None:
         """Adds a line through the points (x, y); NaN or None in y leaves a gap. x and y may
-        be Dask columns, or column names of `data` (a Dask data frame or a Polars lazy
-        frame): they are then reduced where they live to the points the line draws."""
+        be Dask columns, or column names of `data` (a Dask data frame, a Polars lazy frame
+        or a DuckDB relation): they are then reduced where they live to the points the line
+        draws."""
         call = "Axes.line()"
         self._add_xy("line", call, x, y, data, *self._key(call, label, color),
                      *self._stroke(call, dash, width))

@@ -22,10 +22,11 @@ def is_table(value: object) -> bool:
 
 
 def is_partitioned(value: object) -> bool:
-    """Whether `value` is a Dask collection or a Polars lazy frame: data that is reduced where
-    it lives instead of being read into memory."""
-    return library_of(value) == "dask" or (
-        library_of(value) == "polars" and type(value).__name__ == "LazyFrame")
+    """Whether `value` is a Dask collection, a Polars lazy frame or a DuckDB relation: data
+    that is reduced where it lives instead of being read into memory."""
+    library, name = library_of(value), type(value).__name__
+    return library == "dask" or (library, name) in (("polars", "LazyFrame"),
+                                                     ("duckdb", "DuckDBPyRelation"))
 
 
 def column(value: Any) -> Any:

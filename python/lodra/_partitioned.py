@@ -1,6 +1,6 @@
 """Columns that live elsewhere: Dask series and arrays (reduced partition by partition on
-whatever scheduler Dask uses, a distributed cluster included) and Polars lazy frames (reduced
-by a Polars query). Each library is imported only when the caller passed one of its objects."""
+whatever scheduler Dask uses, a distributed cluster included), Polars lazy frames (reduced
+by a Polars query) and DuckDB relations (reduced by DuckDB queries). Each library is imported only when the caller passed one of its objects."""
 
 from __future__ import annotations
 
@@ -41,10 +41,13 @@ def source_of(x: Any, y: Any, data: Any, call: str) -> Source:
                             f"{describe(x)} and {describe(y)}.")
         if library_of(data) == "dask":
             return DaskSource(data[x], data[y], call)
+        if library_of(data) == "duckdb":
+            from lodra._duckdb_source import DuckdbSource  # it builds on this module
+            return DuckdbSource(data, x, y, call)
         if is_partitioned(data):
             return PolarsSource(data, x, y, call)
-        raise TypeError(f"{call}: data is {describe(data)}; pass a Dask data frame or a Polars "
-                        "lazy frame, or pass the columns themselves.")
+        raise TypeError(f"{call}: data is {describe(data)}; pass a Dask data frame, a Polars "
+                        "lazy frame or a DuckDB relation, or pass the columns themselves.")
     if library_of(x) == "dask" and library_of(y) == "dask":
         return DaskSource(x, y, call)
     raise TypeError(f"{call}: x is {describe(x)} and y is {describe(y)}; pass both as Dask "
@@ -154,8 +157,8 @@ class PolarsSource(Source):
             sorted=(xs.filter(xs.is_not_nan()).diff() >= 0).all()).collect().row(0)
         count, x_low, x_high, y_low, y_high, first_x, last_x, is_sorted = stats
         refused = self._refused(y_log)
-        return Summary(count, _known(x_low, x_high), _known(y_low, y_high),
-                       _or_nan(first_x), _or_nan(last_x), bool(is_sorted), refused)
+        return Summary(count, known_range(x_low, x_high), known_range(y_low, y_high),
+                       or_nan(first_x), or_nan(last_x), bool(is_sorted), refused)
 
     def reduced(self, grid: Grid) -> tuple[Any, Any]:
         polars = sys.modules["polars"]
@@ -216,9 +219,9 @@ def _float_column(polars: Any, name: str) -> Any:
     return polars.col(name).cast(polars.Float64).fill_null(float("nan"))
 
 
-def _known(low: float | None, high: float | None) -> tuple[float, float]:
+def known_range(low: float | None, high: float | None) -> tuple[float, float]:
     return (float("inf"), float("-inf")) if low is None or high is None else (low, high)
 
 
-def _or_nan(value: float | None) -> float:
+def or_nan(value: float | None) -> float:
     return float("nan") if value is None else float(value)

@@ -32,11 +32,11 @@ std::optional<FilledStyle> filled_style(std::string label, const ColorTuple& col
 
 constexpr FamilyMethod kLine{
     panel_signature("line", {"x", "y", "label", "color", "dash", "width"}, "Adds a line."),
-    &AxesMut::line_shared};
+    &AxesMut::line};
 constexpr FamilyMethod kArea{
     panel_signature("area", {"x", "y", "label", "color", "dash", "width"},
                     "Adds an area: a line with the region down to the baseline filled."),
-    &AxesMut::area_shared};
+    &AxesMut::area};
 
 template <const auto& method>
 PyObject* add_line(PyObject* self, PyObject* args, PyObject* kwargs) {
@@ -61,11 +61,11 @@ PyObject* add_line(PyObject* self, PyObject* args, PyObject* kwargs) {
 constexpr FamilyMethod kScatter{
     panel_signature("scatter", {"x", "y", "label", "color", "marker", "size"},
                     "Adds a scatter series."),
-    &AxesMut::scatter_shared};
+    &AxesMut::scatter};
 constexpr FamilyMethod kStem{
     panel_signature("stem", {"x", "y", "label", "color", "marker", "size"},
                     "Adds stems from the baseline with a marker at each value."),
-    &AxesMut::stem_shared};
+    &AxesMut::stem};
 
 template <const auto& method>
 PyObject* add_points(PyObject* self, PyObject* args, PyObject* kwargs) {
@@ -111,7 +111,7 @@ PyObject* step(PyObject* self, PyObject* args, PyObject* kwargs) {
     auto style = line_style(std::move(label), color, dash, width);
     if (!style) return std::nullopt;
     return [x = std::move(*xs), y = std::move(*ys), p = *where,
-            s = std::move(*style)](AxesMut& axes) { return axes.step_shared(x, y, p, s); };
+            s = std::move(*style)](AxesMut& axes) { return axes.step(x, y, p, s); };
   });
 }
 
@@ -137,7 +137,7 @@ PyObject* bubbles(PyObject* self, PyObject* args, PyObject* kwargs) {
     auto shape = enum_code<Marker>(marker);
     if (!shape) return std::nullopt;
     return [x = std::move(*xs), y = std::move(*ys), s = std::move(*areas), l = std::move(label),
-            c = *spec, m = *shape](AxesMut& axes) { return axes.bubbles_shared(x, y, s, l, c, m); };
+            c = *spec, m = *shape](AxesMut& axes) { return axes.bubbles(x, y, s, l, c, m); };
   });
 }
 
@@ -156,7 +156,7 @@ PyObject* bar(PyObject* self, PyObject* args, PyObject* kwargs) {
     auto style = filled_style(std::move(label), color);
     if (!style) return std::nullopt;
     return [c = share_names(std::move(*names_list)), h = std::move(*values),
-            s = std::move(*style)](AxesMut& axes) { return axes.bar_shared(c, h, s); };
+            s = std::move(*style)](AxesMut& axes) { return axes.bar(c, h, s); };
   });
 }
 
@@ -197,7 +197,7 @@ PyObject* stacked_area(PyObject* self, PyObject* args, PyObject* kwargs) {
                       auto series = series_values(std::get<1>(*in));
                       if (!series) return std::nullopt;
                       return [x = std::move(*xs), s = std::move(*series)](AxesMut& axes) {
-                        return axes.stacked_area_shared(x, s);
+                        return axes.stacked_area(x, s);
                       };
                     });
 }
@@ -264,7 +264,7 @@ PyObject* hist(PyObject* self, PyObject* args, PyObject* kwargs) {
     auto style = filled_style(std::move(label), color);
     if (!style) return std::nullopt;
     return [v = std::move(*samples), b = bins, s = std::move(*style)](AxesMut& axes) {
-      return axes.hist_shared(v, b, s);
+      return axes.hist(v, b, s);
     };
   });
 }
@@ -286,7 +286,7 @@ PyObject* band(PyObject* self, PyObject* args, PyObject* kwargs) {
     auto style = filled_style(std::move(label), color);
     if (!style) return std::nullopt;
     return [x = std::move(*xs), l = std::move(*lows), h = std::move(*highs),
-            s = std::move(*style)](AxesMut& axes) { return axes.band_shared(x, l, h, s); };
+            s = std::move(*style)](AxesMut& axes) { return axes.band(x, l, h, s); };
   });
 }
 
@@ -335,7 +335,7 @@ PyObject* y_error_bars(PyObject* self, PyObject* args, PyObject* kwargs) {
     if (!bars) return std::nullopt;
     return
         [x = std::move(*xs), b = std::move(*bars), l = std::move(label), c = caps](AxesMut& axes) {
-          return axes.y_error_bars_shared(x, b.low, b.high, l, b.color, b.width, c);
+          return axes.y_error_bars(x, b.low, b.high, l, b.color, b.width, c);
         };
   });
 }
@@ -355,7 +355,7 @@ PyObject* x_error_bars(PyObject* self, PyObject* args, PyObject* kwargs) {
     if (!bars) return std::nullopt;
     return [y = share_floats(std::move(*ys)), b = std::move(*bars), l = std::move(label),
             c = caps](AxesMut& axes) {
-      return axes.x_error_bars_shared(y, b.low, b.high, l, b.color, b.width, c);
+      return axes.x_error_bars(y, b.low, b.high, l, b.color, b.width, c);
     };
   });
 }

@@ -10,7 +10,7 @@
 #include "draw/line.h"
 #include "geometry/crossing.h"
 
-namespace lodra::draw::area {
+namespace lodra::draw {
 
 namespace {
 
@@ -108,12 +108,12 @@ void area_fills(const PanelContext& panel, std::span<const FillPoint> outline, R
   fill_run(panel, run, side, baseline, color, items);
 }
 
-void area_items(const PanelContext& panel, const resolve::Area& mark,
+void mark_items(const PanelContext& panel, const resolve::Area& mark,
                 std::vector<scene::Item>& items) {
-  const line::AxisLine points = line::line_points(panel, mark.data, mark.width);
-  const scene::StrokeStyle style = line::line_style(mark.dash, mark.color, mark.width);
+  const AxisLine points = line_points(panel, mark.data, mark.width);
+  const scene::StrokeStyle style = line_style(mark.dash, mark.color, mark.width);
   const WidenedClip wide = panel.widened(panel.stroke_margin(style.width));
-  const auto outlines = clip::clamp_polyline(wide.bounds, points.xs, points.ys);
+  const auto outlines = clamp_polyline(wide.bounds, points.xs, points.ys);
   std::vector<FillPoint> outline;
   for (std::size_t i = 0; i < outlines.size(); ++i) {
     outline.clear();
@@ -123,7 +123,7 @@ void area_items(const PanelContext& panel, const resolve::Area& mark,
     }
     area_fills(panel, outline, mark.color, items);
   }
-  line::line_items(panel, points.xs, points.ys, style, items);
+  line_items(panel, points.xs, points.ys, style, items);
 }
 
-}  // namespace lodra::draw::area
+}  // namespace lodra::draw

@@ -10,7 +10,7 @@
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::area {
+namespace lodra::draw {
 
 // Where a stretch of an outline lies relative to the baseline (on the page, y grows down).
 enum class BaselineSide : std::uint8_t { Below, On, Above };
@@ -26,7 +26,7 @@ struct FillPoint {
 };
 
 // Appends the fills of the area, then its outline stroke.
-void area_items(const PanelContext& panel, const resolve::Area& mark,
+void mark_items(const PanelContext& panel, const resolve::Area& mark,
                 std::vector<scene::Item>& items);
 
 // Appends one fill per stretch of the outline on one side of the baseline, each closed along
@@ -36,4 +36,4 @@ void area_items(const PanelContext& panel, const resolve::Area& mark,
 void area_fills(const PanelContext& panel, std::span<const FillPoint> outline, Rgba color,
                 std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::area
+}  // namespace lodra::draw

@@ -10,7 +10,7 @@ namespace lodra::draw {
 std::vector<double> axis_numbers(const resolve::ResolvedAxis& axis,
                                  std::span<const double> values) {
   if (const auto* scale = std::get_if<ContinuousScale>(&axis.scale)) {
-    return mapping::continuous_values(values, *scale);
+    return continuous_values(values, *scale);
   }
   return std::vector<double>(values.size(), std::numeric_limits<double>::quiet_NaN());
 }

@@ -9,7 +9,7 @@
 #include "draw/thinning.h"
 #include "geometry/crossing.h"
 
-namespace lodra::draw::band {
+namespace lodra::draw {
 
 namespace {
 
@@ -116,7 +116,7 @@ void band_fill_items(const PanelContext& panel, std::span<const double> xs,
   }
 }
 
-void band_items(const PanelContext& panel, const resolve::Band& mark,
+void mark_items(const PanelContext& panel, const resolve::Band& mark,
                 std::vector<scene::Item>& items) {
   std::vector<double> xs = panel.x_values(AxisData{mark.x});
   std::vector<double> lows = panel.y_values(*mark.low);
@@ -127,14 +127,14 @@ void band_items(const PanelContext& panel, const resolve::Band& mark,
   highs.resize(count);
   // A band draws no stroke; it is thinned as a line of the theme's width would be.
   const double width = panel.theme.line_width;
-  const auto kept = thinning::united(thinning::kept_indices(panel, xs, lows, width),
-                                     thinning::kept_indices(panel, xs, highs, width));
+  const auto kept =
+      united(kept_indices(panel, xs, lows, width), kept_indices(panel, xs, highs, width));
   if (kept.size() < count) {
-    xs = thinning::gathered(xs, kept);
-    lows = thinning::gathered(lows, kept);
-    highs = thinning::gathered(highs, kept);
+    xs = gathered(xs, kept);
+    lows = gathered(lows, kept);
+    highs = gathered(highs, kept);
   }
   band_fill_items(panel, xs, lows, highs, mark.color, items);
 }
 
-}  // namespace lodra::draw::band
+}  // namespace lodra::draw

@@ -10,10 +10,10 @@
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::band {
+namespace lodra::draw {
 
 // Appends the fill of the band, both curves thinned together.
-void band_items(const PanelContext& panel, const resolve::Band& mark,
+void mark_items(const PanelContext& panel, const resolve::Band& mark,
                 std::vector<scene::Item>& items);
 
 // Appends one fill per stretch of points whose x, low and high are all finite: the polygon
@@ -27,4 +27,4 @@ void band_fill_items(const PanelContext& panel, std::span<const double> xs,
 // top, bottom and right edges in turn. `polygon` becomes the result.
 void clipped_area(const geometry::ClipRect& rect, std::vector<geometry::AxisPoint>& polygon);
 
-}  // namespace lodra::draw::band
+}  // namespace lodra::draw

@@ -7,7 +7,7 @@
 
 #include "draw/bar_shape.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 
 double group_width(std::size_t count) {
   return 0.72 * (count == 0 ? 1.0 : 1.0 / static_cast<double>(count));
@@ -37,8 +37,8 @@ void BarFrame::push(double left, double right, double from, double to, double ti
   const double tip = range_.clamp(to);
   if (base == tip) return;
   const double radius = range_.contains(to) ? tip_radius : 0.0;
-  scene::Path path = bar_shape::rounded_rect(x_.to_plot(left), x_.to_plot(right),
-                                             y_.to_plot(base), y_.to_plot(tip), 0, radius);
+  scene::Path path = rounded_rect(x_.to_plot(left), x_.to_plot(right), y_.to_plot(base),
+                                  y_.to_plot(tip), 0, radius);
   if (path.verbs().empty()) return;
   items.push_back({scene::Fill{std::move(path), color, false}});
 }
@@ -50,4 +50,4 @@ void BarFrame::push_value(double left, double right, double value, Rgba color,
   push(left, right, baseline_, *tip, radius_, color, items);
 }
 
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

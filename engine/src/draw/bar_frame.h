@@ -14,7 +14,7 @@
 #include "resolve/axis_resolution.h"
 #include "scene/item.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 
 // The normalized x span [left, left + width] of the bars of category `axis_index` of `count`
 // on the axis: 0.72 of the category's slot, centred in it (the whole axis when count is 0).
@@ -63,4 +63,4 @@ class BarFrame {
   ExtendedRange range_;
 };
 
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

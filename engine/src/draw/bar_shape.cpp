@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace lodra::draw::bar_shape {
+namespace lodra::draw {
 
 namespace {
 
@@ -49,4 +49,4 @@ scene::Path rounded_rect(double x0, double x1, double base, double tip, double b
   return path;
 }
 
-}  // namespace lodra::draw::bar_shape
+}  // namespace lodra::draw

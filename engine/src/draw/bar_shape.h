@@ -4,7 +4,7 @@
 
 #include "scene/path.h"
 
-namespace lodra::draw::bar_shape {
+namespace lodra::draw {
 
 // The bar between x0 and x1 from `base` to `tip`, all in points; the tip corners are rounded by
 // `tip_radius` and the base corners by `base_radius`, each shrunk to fit: at most half the
@@ -13,4 +13,4 @@ namespace lodra::draw::bar_shape {
 scene::Path rounded_rect(double x0, double x1, double base, double tip, double base_radius,
                          double tip_radius);
 
-}  // namespace lodra::draw::bar_shape
+}  // namespace lodra::draw

@@ -7,7 +7,7 @@
 
 #include "draw/bar_frame.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 
 namespace {
 
@@ -33,12 +33,13 @@ std::vector<CategoryIndex> in_axis_order(std::span<const std::string> categories
   return order;
 }
 
-void bar_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-               const resolve::Bar& mark, std::vector<scene::Item>& items) {
-  const auto* categories = std::get_if<resolve::CategoryScale>(&axes.x.scale);
+void mark_items(const PanelContext& panel, const resolve::Bar& mark,
+                std::vector<scene::Item>& items) {
+  const auto* categories = std::get_if<resolve::CategoryScale>(&panel.axes.x.scale);
   if (!categories) return;
   const std::size_t count = categories->categories().size();
-  const auto frame = BarFrame::make(clip, axes.y, theme.bar_corner_radius, group_width(count));
+  const auto frame =
+      BarFrame::make(panel.clip, panel.axes.y, panel.theme.bar_corner_radius, group_width(count));
   if (!frame) return;
   for (const CategoryIndex& c : in_axis_order(*mark.categories, *categories)) {
     const Group group = category_group(c.axis_index, count);
@@ -47,20 +48,20 @@ void bar_items(const LineClip& clip, const resolve::Resolved& axes, const Theme&
   }
 }
 
-void grouped_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                   const resolve::GroupedBar& mark, std::vector<scene::Item>& items) {
-  const auto* categories = std::get_if<resolve::CategoryScale>(&axes.x.scale);
+void mark_items(const PanelContext& panel, const resolve::GroupedBar& mark,
+                std::vector<scene::Item>& items) {
+  const auto* categories = std::get_if<resolve::CategoryScale>(&panel.axes.x.scale);
   if (!categories || mark.series.empty()) return;
   const std::size_t count = categories->categories().size();
   const auto k = static_cast<double>(mark.series.size());
   const double group = group_width(count);
-  double gap = points_as_units(clip.x, 2);
+  double gap = points_as_units(panel.clip.x, 2);
   double width = (group - (k - 1) * gap) / k;
   if (gap > width) {  // too narrow for gaps: the bars touch
     width = group / k;
     gap = 0;
   }
-  const auto frame = BarFrame::make(clip, axes.y, theme.bar_corner_radius, width);
+  const auto frame = BarFrame::make(panel.clip, panel.axes.y, panel.theme.bar_corner_radius, width);
   if (!frame) return;
   for (const CategoryIndex& c : in_axis_order(*mark.categories, *categories)) {
     const double left = category_group(c.axis_index, count).left;
@@ -73,4 +74,4 @@ void grouped_items(const LineClip& clip, const resolve::Resolved& axes, const Th
   }
 }
 
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

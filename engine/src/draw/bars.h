@@ -9,12 +9,13 @@
 
 #include "base/theme.h"
 #include "draw/line_clip.h"
+#include "draw/panel_context.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/categories.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 
 struct CategoryIndex {
   std::size_t axis_index = 0;
@@ -28,12 +29,12 @@ std::vector<CategoryIndex> in_axis_order(std::span<const std::string> categories
                                          const resolve::CategoryScale& axis);
 
 // Nothing is drawn unless x is a category axis and y a continuous one.
-void bar_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-               const resolve::Bar& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::Bar& mark,
+                std::vector<scene::Item>& items);
 
 // The series of each category side by side in series order, 2 points apart unless the gaps
 // would be wider than the bars.
-void grouped_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                   const resolve::GroupedBar& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::GroupedBar& mark,
+                std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

@@ -102,13 +102,13 @@ class BoxDrawing {
 
 }  // namespace
 
-void box_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-               const resolve::BoxPlot& mark, std::vector<scene::Item>& items) {
+void mark_items(const PanelContext& panel, const resolve::BoxPlot& mark,
+                std::vector<scene::Item>& items) {
   if (!mark.categories) return;
-  const BoxDrawing boxes(clip, axes, theme, mark.outline_width, items);
+  const BoxDrawing boxes(panel.clip, panel.axes, panel.theme, mark.outline_width, items);
   for_each_slot<stats::BoxStats>(
-      axes.x, *mark.categories, std::span(mark.distributions), theme.box_fraction,
-      std::fabs(clip.x.plot_extent),
+      panel.axes.x, *mark.categories, std::span(mark.distributions), panel.theme.box_fraction,
+      std::fabs(panel.clip.x.plot_extent),
       [&](const Slot& slot, const stats::BoxStats& stats, const auto& distribution) {
         boxes.draw(slot, stats, distribution.color);
       });

@@ -6,6 +6,7 @@
 
 #include "base/theme.h"
 #include "draw/line_clip.h"
+#include "draw/panel_context.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
@@ -16,7 +17,7 @@ namespace lodra::draw {
 // the outline width, the median at the full outline width, and the outliers' markers. Boxes
 // stand in the slots of the theme's box fraction; a part cut away by the plot's edges draws
 // nothing.
-void box_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-               const resolve::BoxPlot& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::BoxPlot& mark,
+                std::vector<scene::Item>& items);
 
 }  // namespace lodra::draw

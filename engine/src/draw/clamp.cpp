@@ -9,7 +9,7 @@
 #include "geometry/crossing.h"
 #include "geometry/runs.h"
 
-namespace lodra::draw::clip {
+namespace lodra::draw {
 
 namespace {
 
@@ -105,4 +105,4 @@ geometry::Polylines<geometry::ClampedPoint> clamp_polyline(const geometry::ClipR
   return outlines;
 }
 
-}  // namespace lodra::draw::clip
+}  // namespace lodra::draw

@@ -6,7 +6,7 @@
 #include "geometry/points.h"
 #include "geometry/polylines.h"
 
-namespace lodra::draw::clip {
+namespace lodra::draw {
 
 // One outline per run of the polyline (xs[i], ys[i]) between points with a non-finite
 // coordinate, every point clamped into the rectangle. Where a segment crosses one of the lines
@@ -18,4 +18,4 @@ geometry::Polylines<geometry::ClampedPoint> clamp_polyline(const geometry::ClipR
                                                            std::span<const double> xs,
                                                            std::span<const double> ys);
 
-}  // namespace lodra::draw::clip
+}  // namespace lodra::draw

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <optional>
 
-namespace lodra::draw::downsample {
+namespace lodra::draw {
 
 namespace {
 
@@ -218,4 +218,4 @@ Indices clipped_m4_indices(std::span<const double> xs, std::span<const double> y
   return kept;
 }
 
-}  // namespace lodra::draw::downsample
+}  // namespace lodra::draw

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace lodra::draw::downsample {
+namespace lodra::draw {
 
 // Kept point indexes, increasing.
 using Indices = std::vector<std::size_t>;
@@ -31,4 +31,4 @@ Indices clipped_m4_indices(std::span<const double> xs, std::span<const double> y
                            std::size_t buckets, double lo, double hi, double wide_lo,
                            double wide_hi);
 
-}  // namespace lodra::draw::downsample
+}  // namespace lodra::draw

@@ -39,23 +39,23 @@ void push_bar(scene::Path& path, geometry::PlotPoint from, geometry::PlotPoint t
   if (caps.at_to) cap(to);
 }
 
-void error_bar_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                     const resolve::ErrorBars& mark, std::vector<scene::Item>& items) {
+void mark_items(const PanelContext& panel, const resolve::ErrorBars& mark,
+                std::vector<scene::Item>& items) {
   const bool vertical = mark.orientation == ErrorBarDirection::AlongY;
-  const std::vector<double> positions = vertical ? mapping::axis_x(axes.x, mark.positions)
-                                                 : y_positions(axes.y, mark.positions);
-  const std::vector<double> lows = vertical ? axis_numbers(axes.y, *mark.low)
-                                            : mapping::axis_x(axes.x, AxisData{mark.low});
-  const std::vector<double> highs = vertical ? axis_numbers(axes.y, *mark.high)
-                                             : mapping::axis_x(axes.x, AxisData{mark.high});
-  const AxisSpan& along = vertical ? clip.x : clip.y;   // where the bars stand
-  const AxisSpan& across = vertical ? clip.y : clip.x;  // what the bars span
-  const double cap_width = theme.cap_width;
+  const std::vector<double> positions =
+      vertical ? axis_x(panel.axes.x, mark.positions) : y_positions(panel.axes.y, mark.positions);
+  const std::vector<double> lows =
+      vertical ? axis_numbers(panel.axes.y, *mark.low) : axis_x(panel.axes.x, AxisData{mark.low});
+  const std::vector<double> highs =
+      vertical ? axis_numbers(panel.axes.y, *mark.high) : axis_x(panel.axes.x, AxisData{mark.high});
+  const AxisSpan& along = vertical ? panel.clip.x : panel.clip.y;   // where the bars stand
+  const AxisSpan& across = vertical ? panel.clip.y : panel.clip.x;  // what the bars span
+  const double cap_width = panel.theme.cap_width;
   const ExtendedRange stands =
       visible(along, std::max(double{mark.width}, mark.caps ? cap_width : 0) / 2);
   const ExtendedRange spans = visible(across);
   const auto point = [&](double position, double value) {
-    return vertical ? to_plot(clip, position, value) : to_plot(clip, value, position);
+    return vertical ? to_plot(panel.clip, position, value) : to_plot(panel.clip, value, position);
   };
 
   scene::Path path;

@@ -6,6 +6,7 @@
 
 #include "base/theme.h"
 #include "draw/line_clip.h"
+#include "draw/panel_context.h"
 #include "geometry/points.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
@@ -30,7 +31,7 @@ void push_bar(scene::Path& path, geometry::PlotPoint from, geometry::PlotPoint t
 // theme's cap width (when the mark has caps) at the ends that lie inside it. A bar whose
 // position, low or high is missing, whose position lies outside the window widened by half the
 // stroke or cap, or that lies entirely outside the window is left out.
-void error_bar_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                     const resolve::ErrorBars& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::ErrorBars& mark,
+                std::vector<scene::Item>& items);
 
 }  // namespace lodra::draw

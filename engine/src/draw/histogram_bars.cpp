@@ -11,7 +11,7 @@
 #include "draw/bar_span.h"
 #include "draw/fill_paint.h"
 
-namespace lodra::draw::hist {
+namespace lodra::draw {
 
 namespace {
 
@@ -48,12 +48,12 @@ class BinPainter {
     if (tip == base) return;
     const double x0_pt = clip_.x.to_plot(x0);
     const double x1_pt = clip_.x.to_plot(x1);
-    body_.append(bar_shape::rounded_rect(x0_pt, x1_pt, y_.to_plot(base), y_.to_plot(tip), 0, 0));
+    body_.append(rounded_rect(x0_pt, x1_pt, y_.to_plot(base), y_.to_plot(tip), 0, 0));
     if (cap_ > 0 && y_range_.contains(*top)) {
       const double cap_base =
           *top > baseline_ ? std::max(baseline_, *top - cap_) : std::min(baseline_, *top + cap_);
-      caps_.append(bar_shape::rounded_rect(x0_pt, x1_pt, y_.to_plot(y_range_.clamp(cap_base)),
-                                           y_.to_plot(tip), 0, 0));
+      caps_.append(
+          rounded_rect(x0_pt, x1_pt, y_.to_plot(y_range_.clamp(cap_base)), y_.to_plot(tip), 0, 0));
     }
   }
 
@@ -88,21 +88,22 @@ class BinPainter {
 
 }  // namespace
 
-void hist_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                const resolve::Hist& mark, std::vector<scene::Item>& items) {
-  const auto* x_scale = std::get_if<ContinuousScale>(&axes.x.scale);
-  const auto* y_scale = std::get_if<ContinuousScale>(&axes.y.scale);
+void mark_items(const PanelContext& panel, const resolve::Hist& mark,
+                std::vector<scene::Item>& items) {
+  const auto* x_scale = std::get_if<ContinuousScale>(&panel.axes.x.scale);
+  const auto* y_scale = std::get_if<ContinuousScale>(&panel.axes.y.scale);
   if (!x_scale || !y_scale || !mark.histogram || mark.histogram->bins() == 0) return;
   const resolve::Histogram& histogram = *mark.histogram;
-  const BarSpan x(clip.x, *x_scale);
-  const BarSpan y(clip.y, *y_scale);
+  const BarSpan x(panel.clip.x, *x_scale);
+  const BarSpan y(panel.clip.y, *y_scale);
   const std::optional<double> low = x.axis_value(histogram.low);
   const std::optional<double> high = x.axis_value(histogram.high);
   if (!low || !high) return;
 
-  const bool gradient = theme.fill_style == FillStyle::Gradient;
-  const double baseline = y.baseline(axes.y.baseline);
-  BinPainter painter(clip, x, y, baseline, x.units(std::fmax(theme.hist_gap, 0.0f)), gradient);
+  const bool gradient = panel.theme.fill_style == FillStyle::Gradient;
+  const double baseline = y.baseline(panel.axes.y.baseline);
+  BinPainter painter(panel.clip, x, y, baseline, x.units(std::fmax(panel.theme.hist_gap, 0.0f)),
+                     gradient);
   // The edges are those the counts were taken between, mapped one by one, so that bins stay
   // where their values are on any axis.
   const std::size_t bins = histogram.bins();
@@ -131,4 +132,4 @@ void hist_items(const LineClip& clip, const resolve::Resolved& axes, const Theme
   }
 }
 
-}  // namespace lodra::draw::hist
+}  // namespace lodra::draw

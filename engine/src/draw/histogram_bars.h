@@ -7,14 +7,15 @@
 
 #include "base/theme.h"
 #include "draw/line_clip.h"
+#include "draw/panel_context.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::hist {
+namespace lodra::draw {
 
 // Nothing is drawn unless both axes are continuous and the histogram has bins.
-void hist_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                const resolve::Hist& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::Hist& mark,
+                std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::hist
+}  // namespace lodra::draw

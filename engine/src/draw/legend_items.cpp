@@ -17,8 +17,7 @@ constexpr float kChipOpacity = 0.14f;
 
 scene::Item chip(const layout::Rect& rect, Rgba color) {
   const double radius = rect.height / 2;
-  scene::Path pill =
-      bar_shape::rounded_rect(rect.left, rect.right(), rect.bottom(), rect.top, radius, radius);
+  scene::Path pill = rounded_rect(rect.left, rect.right(), rect.bottom(), rect.top, radius, radius);
   return scene::Item{scene::Fill{std::move(pill), scaled_alpha(color, kChipOpacity)}};
 }
 

@@ -5,15 +5,15 @@
 #include "draw/thinning.h"
 #include "geometry/clip.h"
 
-namespace lodra::draw::line {
+namespace lodra::draw {
 
 AxisLine line_points(const PanelContext& panel, const XySeries& data, double width) {
   // Views: a long line on linear axes is thinned straight from its stored data.
   const AxisView x = panel.x_view(data.x), y = panel.y_view(*data.y);
   const std::span<const double> xs = x.values(), ys = y.values();
-  const auto kept = thinning::kept_indices(panel, xs, ys, width);
+  const auto kept = kept_indices(panel, xs, ys, width);
   if (kept.size() < std::min(xs.size(), ys.size())) {
-    return {thinning::gathered(xs, kept), thinning::gathered(ys, kept)};
+    return {gathered(xs, kept), gathered(ys, kept)};
   }
   return {{xs.begin(), xs.end()}, {ys.begin(), ys.end()}};
 }
@@ -61,4 +61,4 @@ void mark_items(const PanelContext& panel, const resolve::Line& mark,
   line_items(panel, points.xs, points.ys, line_style(mark.dash, mark.color, mark.width), items);
 }
 
-}  // namespace lodra::draw::line
+}  // namespace lodra::draw

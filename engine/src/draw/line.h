@@ -11,7 +11,7 @@
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::line {
+namespace lodra::draw {
 
 // A line in axis coordinates.
 struct AxisLine {
@@ -40,4 +40,4 @@ scene::Item stroke(const geometry::Polylines<geometry::PlotPoint>& pieces,
 void mark_items(const PanelContext& panel, const resolve::Line& mark,
                 std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::line
+}  // namespace lodra::draw

@@ -8,7 +8,7 @@
 
 #include "scale/log_math.h"
 
-namespace lodra::draw::mapping {
+namespace lodra::draw {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::vector<double> axis_x(const resolve::ResolvedAxis& axis, const AxisData& x)
   return std::vector<double>(x.size(), kMissing);
 }
 
-}  // namespace lodra::draw::mapping
+}  // namespace lodra::draw

@@ -10,7 +10,7 @@
 #include "resolve/axis_resolution.h"
 #include "scale/continuous_scale.h"
 
-namespace lodra::draw::mapping {
+namespace lodra::draw {
 
 std::vector<double> continuous_values(std::span<const double> values,
                                       const ContinuousScale& scale);
@@ -19,4 +19,4 @@ std::vector<double> continuous_values(std::span<const double> values,
 // categories, and every point of data of the wrong kind for the axis, maps to not-a-number.
 std::vector<double> axis_x(const resolve::ResolvedAxis& axis, const AxisData& x);
 
-}  // namespace lodra::draw::mapping
+}  // namespace lodra::draw

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "base/overloaded.h"
 #include "draw/area.h"
 #include "draw/band.h"
 #include "draw/bars.h"
@@ -26,54 +27,31 @@ namespace lodra::draw {
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-
 double stroke_width(const resolve::ResolvedMark& mark) {
+  using namespace resolve;
   return std::visit(
-      [](const auto& kind) -> double {
-        using K = std::decay_t<decltype(kind)>;
-        if constexpr (std::is_same_v<K, resolve::Line> || std::is_same_v<K, resolve::Area> ||
-                      std::is_same_v<K, resolve::StepLine> ||
-                      std::is_same_v<K, resolve::StackedArea>) {
-          return kind.width;
-        }
-        return 0;
+      Overloaded{
+          [](const OneOf<Line, Area, StepLine, StackedArea> auto& m) -> double { return m.width; },
+          // No line along the data.
+          [](const OneOf<Bubbles, Scatter, Bar, GroupedBar, StackedBar, Hist, HLine, VLine, HSpan,
+                         VSpan, Band, Stem, BoxPlot, Violin, ErrorBars> auto&) -> double {
+            return 0;
+          },
       },
       mark.kind);
 }
 
-// Spans and reference lines are drawn in layers of their own.
+// Every kind has its drawer, one overload of `mark_items`, except spans and reference lines,
+// which are drawn in layers of their own.
 void data_items(const PanelContext& panel, const resolve::ResolvedMark& mark,
                 std::vector<scene::Item>& items) {
-  const LineClip& clip = panel.clip;
-  const resolve::Resolved& axes = panel.axes;
-  const Theme& theme = panel.theme;
   std::visit(
-      Overloaded{
-          [&](const resolve::Bubbles& m) { bubble_items(clip, axes, theme, m, items); },
-          [&](const resolve::Line& m) { line::mark_items(panel, m, items); },
-          [&](const resolve::Scatter& m) { scatter_items(clip, axes, theme, m, items); },
-          [&](const resolve::Area& m) { area::area_items(panel, m, items); },
-          [&](const resolve::Bar& m) { bar::bar_items(clip, axes, theme, m, items); },
-          [&](const resolve::GroupedBar& m) { bar::grouped_items(clip, axes, theme, m, items); },
-          [&](const resolve::StackedBar& m) { bar::stacked_items(clip, axes, theme, m, items); },
-          [&](const resolve::StackedArea& m) {
-            stacked_area::stacked_area_items(panel, m, items);
-          },
-          [&](const resolve::Hist& m) { hist::hist_items(clip, axes, theme, m, items); },
-          [&](const resolve::StepLine& m) { step::step_items(panel, m, items); },
-          [&](const resolve::Band& m) { band::band_items(panel, m, items); },
-          [&](const resolve::Stem& m) { stem::stem_items(panel, m, items); },
-          [&](const resolve::BoxPlot& m) { box_items(clip, axes, theme, m, items); },
-          [&](const resolve::Violin& m) { violin_items(clip, axes, theme, m, items); },
-          [&](const resolve::ErrorBars& m) { error_bar_items(clip, axes, theme, m, items); },
-          [](const resolve::HLine&) {},
-          [](const resolve::VLine&) {},
-          [](const resolve::HSpan&) {},
-          [](const resolve::VSpan&) {},
+      [&](const auto& kind) {
+        using Kind = std::decay_t<decltype(kind)>;
+        if constexpr (!OneOf<Kind, resolve::HLine, resolve::VLine, resolve::HSpan,
+                             resolve::VSpan>) {
+          mark_items(panel, kind, items);
+        }
       },
       mark.kind);
 }

@@ -46,13 +46,11 @@ bool PanelContext::x_is_continuous() const {
   return std::holds_alternative<ContinuousScale>(axes.x.scale);
 }
 
-std::vector<double> PanelContext::x_values(const AxisData& x) const {
-  return mapping::axis_x(axes.x, x);
-}
+std::vector<double> PanelContext::x_values(const AxisData& x) const { return axis_x(axes.x, x); }
 
 std::vector<double> PanelContext::y_values(std::span<const double> y) const {
   if (const auto* scale = std::get_if<ContinuousScale>(&axes.y.scale)) {
-    return mapping::continuous_values(y, *scale);
+    return continuous_values(y, *scale);
   }
   return std::vector<double>(y.size(), std::numeric_limits<double>::quiet_NaN());
 }

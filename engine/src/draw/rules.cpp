@@ -16,7 +16,7 @@ namespace {
 double x_position(const resolve::ResolvedAxis& x, const AxisValue& value) {
   if (const double* number = std::get_if<double>(&value)) return axis_number(x, *number);
   const AxisData name{share_names({std::get<std::string>(value)})};
-  return mapping::axis_x(x, name).front();
+  return axis_x(x, name).front();
 }
 
 }  // namespace

@@ -61,11 +61,12 @@ std::optional<scene::Item> scatter_item(const LineClip& clip, std::span<const do
                                     marker_fill(color, theme)}};
 }
 
-void scatter_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                   const resolve::Scatter& mark, std::vector<scene::Item>& items) {
-  const std::vector<double> xs = mapping::axis_x(axes.x, mark.data.x);
-  const std::vector<double> ys = axis_numbers(axes.y, *mark.data.y);
-  if (auto item = scatter_item(clip, xs, ys, mark.marker, mark.size, mark.color, theme)) {
+void mark_items(const PanelContext& panel, const resolve::Scatter& mark,
+                std::vector<scene::Item>& items) {
+  const std::vector<double> xs = axis_x(panel.axes.x, mark.data.x);
+  const std::vector<double> ys = axis_numbers(panel.axes.y, *mark.data.y);
+  if (auto item =
+          scatter_item(panel.clip, xs, ys, mark.marker, mark.size, mark.color, panel.theme)) {
     items.push_back(std::move(*item));
   }
 }

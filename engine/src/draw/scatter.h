@@ -10,6 +10,7 @@
 #include "base/enums.h"
 #include "base/theme.h"
 #include "draw/line_clip.h"
+#include "draw/panel_context.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
@@ -35,7 +36,7 @@ std::optional<scene::Item> scatter_item(const LineClip& clip, std::span<const do
                                         Rgba color, const Theme& theme);
 
 // A scatter mark's markers, its data mapped along the panel's axes.
-void scatter_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                   const resolve::Scatter& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::Scatter& mark,
+                std::vector<scene::Item>& items);
 
 }  // namespace lodra::draw

@@ -6,7 +6,7 @@
 #include "draw/line.h"
 #include "draw/thinning.h"
 
-namespace lodra::draw::stacked_area {
+namespace lodra::draw {
 
 namespace {
 
@@ -24,27 +24,26 @@ std::vector<std::vector<double>> layer_tops(const PanelContext& panel,
 }
 
 // The points every layer keeps: the union of each layer's own thinning.
-downsample::Indices kept_by_any_layer(const PanelContext& panel, std::span<const double> xs,
-                                      const std::vector<std::vector<double>>& tops,
-                                      double width) {
-  downsample::Indices kept;
+Indices kept_by_any_layer(const PanelContext& panel, std::span<const double> xs,
+                          const std::vector<std::vector<double>>& tops, double width) {
+  Indices kept;
   for (const std::vector<double>& top : tops) {
-    kept = thinning::united(kept, thinning::kept_indices(panel, xs, top, width));
+    kept = united(kept, kept_indices(panel, xs, top, width));
   }
   return kept;
 }
 
 }  // namespace
 
-void stacked_area_items(const PanelContext& panel, const resolve::StackedArea& mark,
-                        std::vector<scene::Item>& items) {
+void mark_items(const PanelContext& panel, const resolve::StackedArea& mark,
+                std::vector<scene::Item>& items) {
   std::vector<double> xs = panel.x_values(AxisData{mark.x});
   std::vector<std::vector<double>> tops = layer_tops(panel, mark.stacks, xs.size());
-  if (4 * thinning::print_buckets(panel.frame) < xs.size()) {
+  if (4 * print_buckets(panel.frame) < xs.size()) {
     const auto kept = kept_by_any_layer(panel, xs, tops, mark.width);
     if (kept.size() < xs.size()) {
-      xs = thinning::gathered(xs, kept);
-      for (std::vector<double>& top : tops) top = thinning::gathered(top, kept);
+      xs = gathered(xs, kept);
+      for (std::vector<double>& top : tops) top = gathered(top, kept);
     }
   }
   // The first layer rises from the baseline; where its top is missing the band has a gap.
@@ -52,11 +51,10 @@ void stacked_area_items(const PanelContext& panel, const resolve::StackedArea& m
   const std::size_t layers = std::min(tops.size(), mark.series.size());
   for (std::size_t layer = 0; layer < layers; ++layer) {
     const Rgba color = mark.series[layer].color;
-    band::band_fill_items(panel, xs, lower, tops[layer], color, items);
-    line::line_items(panel, xs, tops[layer], line::line_style(Dash::Solid, color, mark.width),
-                     items);
+    band_fill_items(panel, xs, lower, tops[layer], color, items);
+    line_items(panel, xs, tops[layer], line_style(Dash::Solid, color, mark.width), items);
     lower = std::move(tops[layer]);
   }
 }
 
-}  // namespace lodra::draw::stacked_area
+}  // namespace lodra::draw

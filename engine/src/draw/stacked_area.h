@@ -8,10 +8,10 @@
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::stacked_area {
+namespace lodra::draw {
 
 // Appends, bottom layer first, each layer's fill and then the stroke of its top.
-void stacked_area_items(const PanelContext& panel, const resolve::StackedArea& mark,
-                        std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::StackedArea& mark,
+                std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::stacked_area
+}  // namespace lodra::draw

@@ -7,7 +7,7 @@
 #include "draw/bar_frame.h"
 #include "draw/bars.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 
 namespace {
 
@@ -34,12 +34,13 @@ std::optional<Ends> separated_ends(const BarFrame& frame, const resolve::Segment
 
 }  // namespace
 
-void stacked_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                   const resolve::StackedBar& mark, std::vector<scene::Item>& items) {
-  const auto* categories = std::get_if<resolve::CategoryScale>(&axes.x.scale);
+void mark_items(const PanelContext& panel, const resolve::StackedBar& mark,
+                std::vector<scene::Item>& items) {
+  const auto* categories = std::get_if<resolve::CategoryScale>(&panel.axes.x.scale);
   if (!categories) return;
   const std::size_t count = categories->categories().size();
-  const auto frame = BarFrame::make(clip, axes.y, theme.bar_corner_radius, group_width(count));
+  const auto frame =
+      BarFrame::make(panel.clip, panel.axes.y, panel.theme.bar_corner_radius, group_width(count));
   if (!frame) return;
   const auto& segments = mark.stacks.segments;
   const std::size_t series_count = std::min(segments.size(), mark.series.size());
@@ -56,4 +57,4 @@ void stacked_items(const LineClip& clip, const resolve::Resolved& axes, const Th
   }
 }
 
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

@@ -7,14 +7,15 @@
 
 #include "base/theme.h"
 #include "draw/line_clip.h"
+#include "draw/panel_context.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 
 // Nothing is drawn unless x is a category axis and y a continuous one.
-void stacked_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                   const resolve::StackedBar& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::StackedBar& mark,
+                std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

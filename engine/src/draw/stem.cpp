@@ -6,7 +6,7 @@
 #include "draw/scatter.h"
 #include "geometry/clip.h"
 
-namespace lodra::draw::stem {
+namespace lodra::draw {
 
 namespace {
 
@@ -34,7 +34,7 @@ scene::Path stem_path(const PanelContext& panel, std::span<const double> xs,
 
 }  // namespace
 
-void stem_items(const PanelContext& panel, const resolve::Stem& mark,
+void mark_items(const PanelContext& panel, const resolve::Stem& mark,
                 std::vector<scene::Item>& items) {
   const std::vector<double> xs = panel.x_values(mark.data.x);
   const std::vector<double> ys = panel.y_values(*mark.data.y);
@@ -51,4 +51,4 @@ void stem_items(const PanelContext& panel, const resolve::Stem& mark,
   }
 }
 
-}  // namespace lodra::draw::stem
+}  // namespace lodra::draw

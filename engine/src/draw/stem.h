@@ -7,10 +7,10 @@
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::stem {
+namespace lodra::draw {
 
 // Appends the stroke of all stems of the mark, then its markers.
-void stem_items(const PanelContext& panel, const resolve::Stem& mark,
+void mark_items(const PanelContext& panel, const resolve::Stem& mark,
                 std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::stem
+}  // namespace lodra::draw

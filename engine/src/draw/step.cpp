@@ -8,7 +8,7 @@
 #include "draw/thinning.h"
 #include "model/step_holds.h"
 
-namespace lodra::draw::step {
+namespace lodra::draw {
 
 namespace {
 
@@ -16,11 +16,10 @@ constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
 // Adds to the kept points the neighbours their holds reach to, so that every kept hold meets
 // the risers at its ends.
-downsample::Indices with_hold_neighbours(const downsample::Indices& kept, std::size_t count,
-                                         Step position) {
+Indices with_hold_neighbours(const Indices& kept, std::size_t count, Step position) {
   const bool before = position != Step::Post;
   const bool after = position != Step::Pre;
-  downsample::Indices out;
+  Indices out;
   out.reserve(3 * kept.size());
   for (std::size_t i : kept) {
     if (before && i > 0 && (out.empty() || out.back() < i - 1)) out.push_back(i - 1);
@@ -32,8 +31,8 @@ downsample::Indices with_hold_neighbours(const downsample::Indices& kept, std::s
 
 // The kept points in order, with a missing point between two that were not neighbours in the
 // data: a hold then ends at its own point instead of reaching across what thinning removed.
-line::AxisLine separated(const line::AxisLine& line, const downsample::Indices& kept) {
-  line::AxisLine out;
+AxisLine separated(const AxisLine& line, const Indices& kept) {
+  AxisLine out;
   out.xs.reserve(2 * kept.size());
   out.ys.reserve(2 * kept.size());
   for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -48,8 +47,8 @@ line::AxisLine separated(const line::AxisLine& line, const downsample::Indices& 
 }
 
 // Both ends of every hold; a missing vertex between holds of points that are not neighbours.
-line::AxisLine vertices(const line::AxisLine& points, Step position) {
-  line::AxisLine out;
+AxisLine vertices(const AxisLine& points, Step position) {
+  AxisLine out;
   auto add = [&out](double x, double y) {
     if (!out.xs.empty() && out.xs.back() == x && out.ys.back() == y) return;
     out.xs.push_back(x);
@@ -70,17 +69,16 @@ line::AxisLine vertices(const line::AxisLine& points, Step position) {
 
 }  // namespace
 
-void step_items(const PanelContext& panel, const resolve::StepLine& mark,
+void mark_items(const PanelContext& panel, const resolve::StepLine& mark,
                 std::vector<scene::Item>& items) {
-  line::AxisLine points{panel.x_values(mark.data.x), panel.y_values(*mark.data.y)};
+  AxisLine points{panel.x_values(mark.data.x), panel.y_values(*mark.data.y)};
   const std::size_t count = std::min(points.xs.size(), points.ys.size());
-  const auto kept = thinning::kept_indices(panel, points.xs, points.ys, mark.width);
+  const auto kept = kept_indices(panel, points.xs, points.ys, mark.width);
   if (kept.size() < count) {
     points = separated(points, with_hold_neighbours(kept, count, mark.position));
   }
-  const line::AxisLine line = vertices(points, mark.position);
-  line::line_items(panel, line.xs, line.ys, line::line_style(mark.dash, mark.color, mark.width),
-                   items);
+  const AxisLine line = vertices(points, mark.position);
+  line_items(panel, line.xs, line.ys, line_style(mark.dash, mark.color, mark.width), items);
 }
 
-}  // namespace lodra::draw::step
+}  // namespace lodra::draw

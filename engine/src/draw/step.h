@@ -8,10 +8,10 @@
 #include "resolve/resolved_mark.h"
 #include "scene/item.h"
 
-namespace lodra::draw::step {
+namespace lodra::draw {
 
 // Appends the stroke of the step line.
-void step_items(const PanelContext& panel, const resolve::StepLine& mark,
+void mark_items(const PanelContext& panel, const resolve::StepLine& mark,
                 std::vector<scene::Item>& items);
 
-}  // namespace lodra::draw::step
+}  // namespace lodra::draw

@@ -86,14 +86,15 @@ std::vector<geometry::AxisPoint> clip_y(std::span<const geometry::AxisPoint> pol
   return out;
 }
 
-void violin_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                  const resolve::Violin& mark, std::vector<scene::Item>& items) {
+void mark_items(const PanelContext& panel, const resolve::Violin& mark,
+                std::vector<scene::Item>& items) {
   if (!mark.categories) return;
   for_each_slot<resolve::ViolinStats>(
-      axes.x, *mark.categories, std::span(mark.distributions), theme.violin_fraction,
-      std::fabs(clip.x.plot_extent),
+      panel.axes.x, *mark.categories, std::span(mark.distributions), panel.theme.violin_fraction,
+      std::fabs(panel.clip.x.plot_extent),
       [&](const Slot& slot, const resolve::ViolinStats& stats, const auto& distribution) {
-        draw_violin(clip, axes.y, slot, stats, distribution.color, mark.outline_width, items);
+        draw_violin(panel.clip, panel.axes.y, slot, stats, distribution.color, mark.outline_width,
+                    items);
       });
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/theme.h"
 #include "draw/line_clip.h"
+#include "draw/panel_context.h"
 #include "geometry/points.h"
 #include "resolve/axis_resolution.h"
 #include "resolve/resolved_mark.h"
@@ -31,7 +32,7 @@ std::vector<geometry::AxisPoint> clip_y(std::span<const geometry::AxisPoint> pol
 // Per violin a fill at a fraction of the series colour's opacity, then a stroke of the same
 // outline at half the outline width. Violins stand in the slots of the theme's violin fraction;
 // one without a density draws nothing.
-void violin_items(const LineClip& clip, const resolve::Resolved& axes, const Theme& theme,
-                  const resolve::Violin& mark, std::vector<scene::Item>& items);
+void mark_items(const PanelContext& panel, const resolve::Violin& mark,
+                std::vector<scene::Item>& items);
 
 }  // namespace lodra::draw

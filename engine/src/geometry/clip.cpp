@@ -18,6 +18,9 @@ namespace {
 using Outcode = std::uint8_t;
 constexpr Outcode kLeft = 1, kRight = 2, kBelow = 4, kAbove = 8;
 
+// A crossing this share of the rectangle's side beyond an edge still lands on it.
+constexpr double kEdgeSlack = 1e-12;
+
 Outcode outcode(const ClipRect& rect, AxisPoint p) {
   Outcode code = 0;
   if (p.x < rect.x_min) code |= kLeft;
@@ -27,16 +30,16 @@ Outcode outcode(const ClipRect& rect, AxisPoint p) {
   return code;
 }
 
-// Crossings with the four edges, each kept when it lands on the edge within a relative
-// tolerance, clamped onto it.
+// Crossings with the four edges, each kept when it lands on the edge within the slack, clamped
+// onto it.
 class Candidates {
  public:
   void add(AxisPoint p) { points_[count_++] = p; }
   std::span<const AxisPoint> points() const { return {points_.data(), count_}; }
 
   void add_edge_crossings(const ClipRect& rect, AxisPoint a, AxisPoint b) {
-    const double height_slack = 1e-12 * (rect.y_max - rect.y_min);
-    const double width_slack = 1e-12 * (rect.x_max - rect.x_min);
+    const double height_slack = kEdgeSlack * (rect.y_max - rect.y_min);
+    const double width_slack = kEdgeSlack * (rect.x_max - rect.x_min);
     const double y_middle = std::midpoint(rect.y_min, rect.y_max);
     const double x_middle = std::midpoint(rect.x_min, rect.x_max);
     for (double x : {rect.x_min, rect.x_max}) {

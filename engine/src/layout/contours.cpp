@@ -107,14 +107,10 @@ class ContourBuilder {
   std::size_t first_ = 0;
 };
 
-namespace coverage {
-
-Contours contours(const scene::Path& path) {
+Contours contours_of(const scene::Path& path) {
   ContourBuilder builder;
   for (const scene::PathVerb& verb : path.verbs()) builder.add(verb);
   return builder.finish();
 }
-
-}  // namespace coverage
 
 }  // namespace lodra::layout

@@ -26,14 +26,10 @@ class Contours {
   std::vector<std::size_t> ends_;  // one past the last point of each contour
 };
 
-namespace coverage {
-
 // `MoveTo` starts a contour, `LineTo` adds a point, each curve becomes 16 straight pieces at
 // equal steps of its parameter, and `Close` ends the contour back at its start point. A point
 // the writers would not draw (see scene::is_valid) breaks the contour, as it breaks the drawn
 // subpath; contours of fewer than two points are dropped.
-Contours contours(const scene::Path& path);
-
-}  // namespace coverage
+Contours contours_of(const scene::Path& path);
 
 }  // namespace lodra::layout

@@ -81,7 +81,7 @@ std::vector<DirectLabel> DirectLabels::placed(const MeasuredLegend& legend, cons
     ys.push_back(plot.bottom() - std::clamp(*y, 0.0, 1.0) * plot.height);
   }
   const double size = legend.direct_size;
-  const std::vector<double> separated = nudge::separate(ys, 1.2 * size, plot.top, plot.bottom());
+  const std::vector<double> separated = nudged_apart(ys, 1.2 * size, plot.top, plot.bottom());
   const double half_band = 1.35 * size / 2.0;
 
   std::vector<DirectLabel> out;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/units.h"
 #include "layout/fit_messages.h"
 #include "layout/panel_bands.h"
 #include "layout/text_styles.h"
@@ -11,7 +12,6 @@ namespace lodra::layout {
 
 namespace {
 
-constexpr double kPointsPerInch = 72;
 constexpr double kFitTolerance = 1e-6;
 
 double page_width(const Figure& figure) { return figure.width() * kPointsPerInch; }

@@ -4,17 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "base/overloaded.h"
 #include "geometry/clip.h"
 #include "layout/contours.h"
 
 namespace lodra::layout {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 
 bool is_visible(const scene::StrokeStyle& stroke) {
   return stroke.color.a > 0 && stroke.width > 0;
@@ -64,7 +60,7 @@ void Geometry::append(const scene::Item& item) {
           },
           [&](const scene::Stroke& s) {
             if (!is_visible(s.stroke)) return;
-            const Contours contours = coverage::contours(s.path);
+            const Contours contours = contours_of(s.path);
             for (std::size_t i = 0; i < contours.size(); ++i) {
               const auto line = contours[i];
               for (std::size_t k = 0; k + 1 < line.size(); ++k) {
@@ -74,7 +70,7 @@ void Geometry::append(const scene::Item& item) {
           },
           [&](const scene::Fill& f) {
             if (!is_visible(f.paint)) return;
-            Filled region(coverage::contours(f.path), f.even_odd);
+            Filled region(contours_of(f.path), f.even_odd);
             if (!region.empty()) regions.push_back(std::move(region));
           },
           [](const scene::Text&) {},

@@ -8,7 +8,7 @@
 #include "layout/fit_messages.h"
 #include "layout/panel_bands.h"
 
-namespace lodra::layout::placement {
+namespace lodra::layout {
 
 namespace {
 
@@ -66,7 +66,7 @@ Status check_height(const LayoutInput& input, const Layout& layout) {
 
 }  // namespace
 
-Status check(const LayoutInput& input, const Layout& layout, bool single_cell) {
+Status check_legend(const LayoutInput& input, const Layout& layout, bool single_cell) {
   if (layout.legend_rows.empty() || !input.legend.has_rows()) return {};
   const auto available = available_width(input.legend.position, layout, single_cell);
   if (!available) return {};
@@ -81,4 +81,4 @@ Status check(const LayoutInput& input, const Layout& layout, bool single_cell) {
   return check_height(input, layout);
 }
 
-}  // namespace lodra::layout::placement
+}  // namespace lodra::layout

@@ -9,7 +9,7 @@
 
 #include "layout/geometry.h"
 
-namespace lodra::layout::placement {
+namespace lodra::layout {
 
 namespace {
 
@@ -74,15 +74,15 @@ double score(const Rect& box, std::span<const std::optional<Geometry>> drawn) {
 
 }  // namespace
 
-bool best_fits(const MeasuredLegend& legend, const Rect& plot) {
+bool best_legend_fits(const MeasuredLegend& legend, const Rect& plot) {
   const Column size = column(legend);
   const double margins = 2 * (kPadding + kInset);
   return size.width + margins <= plot.width + kFitTolerance &&
          size.height + margins <= plot.height + kFitTolerance;
 }
 
-BestLegend best(const MeasuredLegend& legend, const Rect& plot,
-                std::span<const std::optional<Geometry>> drawn) {
+BestLegend best_legend(const MeasuredLegend& legend, const Rect& plot,
+                       std::span<const std::optional<Geometry>> drawn) {
   const Column size = column(legend);
   const double width = size.width + 2 * kPadding, height = size.height + 2 * kPadding;
   Rect chosen;
@@ -100,4 +100,4 @@ BestLegend best(const MeasuredLegend& legend, const Rect& plot,
   return {LegendRow::placed(legend.row_within(left, left), chosen.top + kPadding), chosen};
 }
 
-}  // namespace lodra::layout::placement
+}  // namespace lodra::layout

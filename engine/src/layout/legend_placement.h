@@ -11,7 +11,7 @@
 #include "layout/legend_rows.h"
 #include "layout/rect.h"
 
-namespace lodra::layout::placement {
+namespace lodra::layout {
 
 struct BestLegend {
   std::vector<RowEntry> rows;  // one entry per row, 6 pt inside the box
@@ -19,14 +19,14 @@ struct BestLegend {
 };
 
 // Whether the legend's box, with its 6 pt inset from the frame, fits inside the plot.
-bool best_fits(const MeasuredLegend& legend, const Rect& plot);
+bool best_legend_fits(const MeasuredLegend& legend, const Rect& plot);
 
 // The legend's box at the candidate whose total coverage over the marks' geometries (one per
 // mark, none for a mark that draws nothing) is lowest,
 // trying top-right, top-left, bottom-right, bottom-left, top-centre, right-middle,
 // bottom-centre and left-middle in turn; a later candidate must score lower by more than 1e-9
 // to win, so ties keep the earlier one. Marks without geometry cover nothing.
-BestLegend best(const MeasuredLegend& legend, const Rect& plot,
-                std::span<const std::optional<Geometry>> drawn);
+BestLegend best_legend(const MeasuredLegend& legend, const Rect& plot,
+                       std::span<const std::optional<Geometry>> drawn);
 
-}  // namespace lodra::layout::placement
+}  // namespace lodra::layout

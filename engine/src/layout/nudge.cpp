@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <numeric>
 
-namespace lodra::layout::nudge {
+namespace lodra::layout {
 
-std::vector<double> separate(std::span<const double> values, double gap, double low,
-                             double high) {
+std::vector<double> nudged_apart(std::span<const double> values, double gap, double low,
+                                 double high) {
   const std::size_t n = values.size();
   std::vector<double> result(n);
   if (n == 0) return result;
@@ -39,4 +39,4 @@ std::vector<double> separate(std::span<const double> values, double gap, double 
   return result;
 }
 
-}  // namespace lodra::layout::nudge
+}  // namespace lodra::layout

@@ -4,12 +4,12 @@
 #include <span>
 #include <vector>
 
-namespace lodra::layout::nudge {
+namespace lodra::layout {
 
 // The values, in input order, at least `gap` apart within [low, high] when they fit there, each
 // moved as little as the passes allow; evenly `gap` apart around their mean when they do not.
 // The values must not be NaN.
-std::vector<double> separate(std::span<const double> values, double gap, double low,
-                             double high);
+std::vector<double> nudged_apart(std::span<const double> values, double gap, double low,
+                                 double high);
 
-}  // namespace lodra::layout::nudge
+}  // namespace lodra::layout

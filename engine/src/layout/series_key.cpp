@@ -2,14 +2,11 @@
 
 #include <cstddef>
 
+#include "base/overloaded.h"
+
 namespace lodra::layout {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 
 using namespace resolve;
 

@@ -38,27 +38,27 @@ Status AxesMut::append_xy(std::string_view context, std::string_view gap_hint, A
   return append(XyMark{std::move(series), std::move(style)});
 }
 
-Status AxesMut::line_shared(AxisData x, SharedFloats y, LineStyle style) {
+Status AxesMut::line(AxisData x, SharedFloats y, LineStyle style) {
   return append_xy<LineMark>("Axes.line()", "use NaN to leave a gap in the line.", std::move(x),
                              std::move(y), std::move(style));
 }
 
-Status AxesMut::area_shared(AxisData x, SharedFloats y, LineStyle style) {
+Status AxesMut::area(AxisData x, SharedFloats y, LineStyle style) {
   return append_xy<AreaMark>("Axes.area()", "use NaN to leave a gap in the area.", std::move(x),
                              std::move(y), std::move(style));
 }
 
-Status AxesMut::scatter_shared(AxisData x, SharedFloats y, PointStyle style) {
+Status AxesMut::scatter(AxisData x, SharedFloats y, PointStyle style) {
   return append_xy<ScatterMark>("Axes.scatter()", "use NaN to leave a point out.", std::move(x),
                                 std::move(y), std::move(style));
 }
 
-Status AxesMut::stem_shared(AxisData x, SharedFloats y, PointStyle style) {
+Status AxesMut::stem(AxisData x, SharedFloats y, PointStyle style) {
   return append_xy<StemMark>("Axes.stem()", "use NaN to leave a point out.", std::move(x),
                              std::move(y), std::move(style));
 }
 
-Status AxesMut::step_shared(AxisData x, SharedFloats y, Step position, LineStyle style) {
+Status AxesMut::step(AxisData x, SharedFloats y, Step position, LineStyle style) {
   constexpr std::string_view context = "Axes.step()";
   LODRA_TRY_ASSIGN(XySeries series,
                    XySeries::make(context, axes().x_scale, axes().y_scale, std::move(x),
@@ -67,20 +67,19 @@ Status AxesMut::step_shared(AxisData x, SharedFloats y, Step position, LineStyle
   return append(StepMark{std::move(series), position, std::move(style)});
 }
 
-Status AxesMut::bubbles_shared(SharedFloats x, SharedFloats y, SharedFloats sizes,
-                               std::string label, ColorSpec color, Marker marker) {
+Status AxesMut::bubbles(SharedFloats x, SharedFloats y, SharedFloats sizes, std::string label,
+                        ColorSpec color, Marker marker) {
   LODRA_TRY(check_bubbles("Axes.bubbles()", axes().x_scale, axes().y_scale, x, y, sizes));
   return append(BubblesMark{std::move(x), std::move(y), std::move(sizes), std::move(label), color,
                             marker});
 }
 
-Status AxesMut::band_shared(SharedFloats x, SharedFloats low, SharedFloats high,
-                            FilledStyle style) {
+Status AxesMut::band(SharedFloats x, SharedFloats low, SharedFloats high, FilledStyle style) {
   LODRA_TRY(check_band("Axes.band()", axes().x_scale, axes().y_scale, x, low, high));
   return append(BandMark{std::move(x), std::move(low), std::move(high), std::move(style)});
 }
 
-Status AxesMut::bar_shared(SharedNames categories, SharedFloats heights, FilledStyle style) {
+Status AxesMut::bar(SharedNames categories, SharedFloats heights, FilledStyle style) {
   LODRA_TRY_ASSIGN(BarMark bar, BarMark::make("Axes.bar()", axes().x_scale, axes().y_scale,
                                               std::move(categories), std::move(heights),
                                               std::move(style)));
@@ -101,14 +100,14 @@ Status AxesMut::stacked_bar(SharedNames categories, std::vector<Series> series) 
   return append(StackedBarMark{std::move(bars)});
 }
 
-Status AxesMut::stacked_area_shared(SharedFloats x, std::vector<Series> series) {
+Status AxesMut::stacked_area(SharedFloats x, std::vector<Series> series) {
   LODRA_TRY_ASSIGN(StackedAreaMark area,
                    StackedAreaMark::make("Axes.stacked_area()", axes().x_scale, axes().y_scale,
                                          std::move(x), std::move(series)));
   return append(std::move(area));
 }
 
-Status AxesMut::hist_shared(SharedFloats values, std::int64_t bins, FilledStyle style) {
+Status AxesMut::hist(SharedFloats values, std::int64_t bins, FilledStyle style) {
   LODRA_TRY_ASSIGN(HistMark hist, HistMark::make("Axes.hist()", axes().x_scale, std::move(values),
                                                  bins, std::move(style)));
   return append(std::move(hist));
@@ -144,18 +143,16 @@ Status AxesMut::grouped_violin(SharedNames categories, std::vector<Distribution>
   return append(GroupedViolinMark{std::move(violins)});
 }
 
-Status AxesMut::y_error_bars_shared(AxisData x, SharedFloats low, SharedFloats high,
-                                    std::string label, ColorSpec color, SizeSpec width,
-                                    bool caps) {
+Status AxesMut::y_error_bars(AxisData x, SharedFloats low, SharedFloats high, std::string label,
+                             ColorSpec color, SizeSpec width, bool caps) {
   LODRA_TRY(check_y_error_bars("Axes.y_error_bars()", axes().x_scale, axes().y_scale, x, low,
                                high));
   return append(ErrorBarsMark{ErrorBarDirection::AlongY, std::move(x), std::move(low),
                               std::move(high), std::move(label), color, width, caps});
 }
 
-Status AxesMut::x_error_bars_shared(SharedFloats y, SharedFloats low, SharedFloats high,
-                                    std::string label, ColorSpec color, SizeSpec width,
-                                    bool caps) {
+Status AxesMut::x_error_bars(SharedFloats y, SharedFloats low, SharedFloats high, std::string label,
+                             ColorSpec color, SizeSpec width, bool caps) {
   LODRA_TRY(check_x_error_bars("Axes.x_error_bars()", axes().x_scale, axes().y_scale, y, low,
                                high));
   return append(ErrorBarsMark{ErrorBarDirection::AlongX, AxisData{std::move(y)}, std::move(low),

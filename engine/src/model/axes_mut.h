@@ -25,27 +25,27 @@ class AxesMut {
 
   const Axes& axes() const { return figure_->axes_[index_]; }
 
-  Status line_shared(AxisData x, SharedFloats y, LineStyle style);
-  Status area_shared(AxisData x, SharedFloats y, LineStyle style);
-  Status scatter_shared(AxisData x, SharedFloats y, PointStyle style);
-  Status stem_shared(AxisData x, SharedFloats y, PointStyle style);
-  Status step_shared(AxisData x, SharedFloats y, Step position, LineStyle style);
-  Status bubbles_shared(SharedFloats x, SharedFloats y, SharedFloats sizes, std::string label,
-                        ColorSpec color, Marker marker);
-  Status band_shared(SharedFloats x, SharedFloats low, SharedFloats high, FilledStyle style);
-  Status bar_shared(SharedNames categories, SharedFloats heights, FilledStyle style);
+  Status line(AxisData x, SharedFloats y, LineStyle style);
+  Status area(AxisData x, SharedFloats y, LineStyle style);
+  Status scatter(AxisData x, SharedFloats y, PointStyle style);
+  Status stem(AxisData x, SharedFloats y, PointStyle style);
+  Status step(AxisData x, SharedFloats y, Step position, LineStyle style);
+  Status bubbles(SharedFloats x, SharedFloats y, SharedFloats sizes, std::string label,
+                 ColorSpec color, Marker marker);
+  Status band(SharedFloats x, SharedFloats low, SharedFloats high, FilledStyle style);
+  Status bar(SharedNames categories, SharedFloats heights, FilledStyle style);
   Status grouped_bar(SharedNames categories, std::vector<Series> series);
   Status stacked_bar(SharedNames categories, std::vector<Series> series);
-  Status stacked_area_shared(SharedFloats x, std::vector<Series> series);
-  Status hist_shared(SharedFloats values, std::int64_t bins, FilledStyle style);
+  Status stacked_area(SharedFloats x, std::vector<Series> series);
+  Status hist(SharedFloats values, std::int64_t bins, FilledStyle style);
   Status box_plot(SharedNames categories, SampleGroups groups, FilledStyle style);
   Status violin(SharedNames categories, SampleGroups groups, FilledStyle style);
   Status grouped_box_plot(SharedNames categories, std::vector<Distribution> distributions);
   Status grouped_violin(SharedNames categories, std::vector<Distribution> distributions);
-  Status y_error_bars_shared(AxisData x, SharedFloats low, SharedFloats high, std::string label,
-                             ColorSpec color, SizeSpec width, bool caps);
-  Status x_error_bars_shared(SharedFloats y, SharedFloats low, SharedFloats high,
-                             std::string label, ColorSpec color, SizeSpec width, bool caps);
+  Status y_error_bars(AxisData x, SharedFloats low, SharedFloats high, std::string label,
+                      ColorSpec color, SizeSpec width, bool caps);
+  Status x_error_bars(SharedFloats y, SharedFloats low, SharedFloats high, std::string label,
+                      ColorSpec color, SizeSpec width, bool caps);
   Status hline(double y, LineStyle style);
   Status vline(AxisValue x, LineStyle style);
   Status hspan(double low, double high, FilledStyle style);

@@ -36,9 +36,9 @@ void place_best_legend(const Theme& theme, const layout::MeasuredLegend& legend,
                        const resolve::Resolved& axes,
                        std::span<const resolve::ResolvedMark> marks, layout::Layout& layout) {
   if (legend.position != LegendPosition::Best || layout.legend_rows.empty()) return;
-  if (!layout::placement::best_fits(legend, layout.plot)) return;
-  layout::placement::BestLegend best =
-      layout::placement::best(legend, layout.plot, drawn_geometry(theme, axes, marks, layout));
+  if (!layout::best_legend_fits(legend, layout.plot)) return;
+  layout::BestLegend best =
+      layout::best_legend(legend, layout.plot, drawn_geometry(theme, axes, marks, layout));
   layout.legend_rows = std::move(best.rows);
   layout.legend_backdrop = best.backdrop;
 }

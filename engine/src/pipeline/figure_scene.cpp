@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/units.h"
 #include "draw/chrome.h"
 #include "draw/header_items.h"
 #include "draw/legend_items.h"
@@ -46,7 +47,8 @@ Result<scene::Scene> figure_scene(const Figure& figure, const text::FontLibrary&
                                   std::string_view context) {
   LODRA_TRY(resolve::check_references(figure, context));
   const Theme& theme = figure.theme();
-  scene::Scene page(figure.width() * 72, figure.height() * 72, theme.background);
+  scene::Scene page(figure.width() * kPointsPerInch, figure.height() * kPointsPerInch,
+                    theme.background);
   std::vector<Panel> built = panels(figure, resolve::resolve_figure_marks(figure), fonts);
   if (built.empty()) {
     layout::FigureHeader header = figure_header(figure, built, fonts);

@@ -56,7 +56,7 @@ Status texts_fit(const layout::LayoutInput& input, const layout::Layout& layout)
   double room = layout.plot.width;
   LODRA_TRY(fits_plot(input.context, kTitle, header_label(layout.title), room));
   LODRA_TRY(fits_plot(input.context, kSubtitle, header_label(layout.subtitle), room));
-  LODRA_TRY(layout::placement::check(input, layout, false));
+  LODRA_TRY(layout::check_legend(input, layout, false));
   LODRA_TRY(fits_plot(input.context, kXLabel, layout.x_label, room));
   LODRA_TRY(fits_plot(input.context, kYLabel, layout.y_label, room));
   return direct_labels_fit(input.context, layout);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "base/units.h"
 #include "layout/grid_layout.h"
 #include "layout/grid_request.h"
 #include "layout/layout_input.h"
@@ -56,8 +57,8 @@ class Planner {
         context_(context),
         header_(figure_header(figure, panels, fonts)),
         groups_(figure),
-        page_width_(figure.width() * 72),
-        page_height_(figure.height() * 72),
+        page_width_(figure.width() * kPointsPerInch),
+        page_height_(figure.height() * kPointsPerInch),
         single_(figure.grid().rows * figure.grid().cols < 2) {
     for (const Panel& panel : panels) {
       inputs_.push_back({figure, *panel.axes, panel.legend, fonts, context});
@@ -300,7 +301,7 @@ class Planner {
   Status check_fit(const FigurePlan& plan) const {
     for (std::size_t i = 0; i < plan.panels.size(); ++i) {
       const layout::Layout& placed = plan.panels[i].layout;
-      LODRA_TRY(single_ ? layout::placement::check(inputs_[i], placed, true)
+      LODRA_TRY(single_ ? layout::check_legend(inputs_[i], placed, true)
                         : check_grid_panel(inputs_[i], placed));
     }
     return {};

@@ -4,24 +4,15 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
+
+#include "base/c_handle.h"
 
 namespace lodra::render {
 
-struct CairoSurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct CairoContextRelease {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-struct CairoPatternRelease {
-  void operator()(cairo_pattern_t* pattern) const { cairo_pattern_destroy(pattern); }
-};
-
-using CairoSurface = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>;
-using CairoContext = std::unique_ptr<cairo_t, CairoContextRelease>;
-using CairoPattern = std::unique_ptr<cairo_pattern_t, CairoPatternRelease>;
+using CairoSurface = CHandle<cairo_surface_t, cairo_surface_destroy>;
+using CairoContext = CHandle<cairo_t, cairo_destroy>;
+using CairoPattern = CHandle<cairo_pattern_t, cairo_pattern_destroy>;
 
 // A drawing context over premultiplied 32-bit pixels that the caller owns and keeps alive;
 // absent when the rasterizer cannot set it up.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/units.h"
 #include "render/canvas.h"
 #include "render/png_encoder.h"
 
@@ -36,7 +37,8 @@ Result<PixelSize> pixel_size(const scene::Scene& scene, std::int64_t dpi) {
                 "the figure size is not finite; use a finite width and height.");
   }
   auto pixels = [dpi](float points) {
-    return std::max(std::round(static_cast<double>(dpi) * (static_cast<double>(points) / 72.0)), 1.0);
+    return std::max(
+        std::round(static_cast<double>(dpi) * (static_cast<double>(points) / kPointsPerInch)), 1.0);
   };
   const double w = pixels(scene.width), h = pixels(scene.height);
   if (w > kMaxImageSide || h > kMaxImageSide) {
@@ -66,7 +68,7 @@ Result<Pixmap> rasterize(const scene::Scene& scene, std::int64_t dpi, unsigned t
   if (!pixmap) return size_error("the image cannot be allocated");
   pixmap->fill(premultiplied(scene.background));
 
-  const float scale = static_cast<float>(static_cast<double>(dpi) / 72.0);
+  const float scale = static_cast<float>(static_cast<double>(dpi) / kPointsPerInch);
   std::optional<Canvas> canvas = Canvas::open(*pixmap, scale, threads);
   if (!canvas) return size_error("the image cannot be allocated");
   canvas->items(scene.items, std::nullopt, 0);

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/overloaded.h"
 #include "resolve/categories.h"
 #include "scale/tick_labels.h"
 
 namespace lodra::resolve {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 
 // Positions on a numeric axis; nothing on a category axis.
 void add_numbers(DomainValues& values, const AxisData& data) {
@@ -56,7 +52,8 @@ DomainValues ResolvedMark::x_numbers() const {
               values.add(m.high);
             }
           },
-          [](const auto&) {},
+          // Categories along x, or nothing placed along x.
+          [](const OneOf<Bar, GroupedBar, StackedBar, BoxPlot, Violin, HLine, HSpan> auto&) {},
       },
       kind);
   return values;
@@ -122,7 +119,7 @@ DomainValues ResolvedMark::y_values() const {
               add_numbers(values, m.positions);
             }
           },
-          [](const auto&) {},
+          [](const OneOf<VLine, VSpan> auto&) {},
       },
       kind);
   return values;
@@ -141,7 +138,9 @@ std::span<const std::string> ResolvedMark::x_categories() const {
             return m.orientation == ErrorBarDirection::AlongY ? axis_names(m.positions)
                                                               : std::span<const std::string>();
           },
-          [](const auto&) { return std::span<const std::string>(); },
+          [](const OneOf<Bubbles, StackedArea, Hist, Band, HLine, VLine, HSpan, VSpan> auto&) {
+            return std::span<const std::string>();
+          },
       },
       kind);
 }

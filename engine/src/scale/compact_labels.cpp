@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "scale/number_text.h"
+#include "scale/tolerance.h"
 
 namespace lodra::ticks {
 
@@ -33,7 +34,7 @@ std::string compact(double value, Digits precision) {
 bool exact(std::span<const double> values, Digits precision, std::optional<double> step) {
   return std::ranges::all_of(values, [&](double v) {
     if (!std::isfinite(v)) return true;
-    double tolerance = step ? std::fabs(*step) * 1e-6 : std::fabs(v) * 1e-9;
+    double tolerance = step ? std::fabs(*step) * kStepDigits : std::fabs(v) * kSameValue;
     return std::fabs(round_significant(precision, v) - v) <= tolerance;
   });
 }

@@ -9,6 +9,9 @@ namespace lodra {
 namespace {
 
 constexpr double kLeastLinearWidth = 1e-290;
+// The tick search needs a range of at least a trillionth of the magnitude and at most 2e300.
+constexpr double kLeastSearchedShare = 1e-12;
+constexpr double kWidestSearched = 2e300;
 
 // Names the one limit that breaks a rule, or none when both do.
 std::string_view offending_limit(bool low_fails, bool high_fails) {
@@ -140,7 +143,8 @@ bool ContinuousScale::searchable() const {
   double range = high - low;
   double magnitude =
       std::max({std::fabs(low), std::fabs(high), std::numeric_limits<double>::min()});
-  return magnitude * 1e-12 <= range && range >= 1e-290 && range <= 2e300;
+  return magnitude * kLeastSearchedShare <= range && range >= kLeastLinearWidth &&
+         range <= kWidestSearched;
 }
 
 bool is_degenerate(ContinuousKind kind, double low, double high) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "scale/tolerance.h"
+
 namespace lodra::ticks {
 
 std::string with_thousands(std::string_view label) {
@@ -21,7 +23,7 @@ std::string with_thousands(std::string_view label) {
 Labels grouped_labels(std::span<const double> values, std::optional<double> step,
                       std::optional<Digits> decimals) {
   Labels labels = decimals ? format_fixed(values, decimals)
-                  : step   ? unique_fixed(values, ticks::decimals(std::fabs(*step), 1e-6))
+                  : step   ? unique_fixed(values, ticks::decimals(std::fabs(*step), kStepDigits))
                            : unique_plain(values);
   for (std::string& label : labels) label = with_thousands(label);
   return labels;

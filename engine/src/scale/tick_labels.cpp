@@ -10,6 +10,7 @@
 #include "scale/compact_labels.h"
 #include "scale/grouped_labels.h"
 #include "scale/power_labels.h"
+#include "scale/tolerance.h"
 
 namespace lodra::ticks {
 
@@ -46,7 +47,7 @@ Labels format_rounded(std::span<const double> values, Digits precision) {
 // Values this close to zero are zero, so that accumulated rounding never shows as a tiny
 // exponent or a signed zero.
 bool rounds_to_zero(double value, double step) {
-  return std::fabs(value) <= std::fabs(step) * 1e-9;
+  return std::fabs(value) <= std::fabs(step) * kSameValue;
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ Labels format_ticks(std::span<const double> values, double step) {
   for (double& v : snapped) {
     if (rounds_to_zero(v, step)) v = 0;
   }
-  return grid_labels(snapped, decimals(std::fabs(step), 1e-6));
+  return grid_labels(snapped, decimals(std::fabs(step), kStepDigits));
 }
 
 Labels format_given(std::span<const double> values) {

@@ -9,6 +9,7 @@
 #include "scale/saturating.h"
 #include "scale/tick_labels.h"
 #include "scale/tick_search.h"
+#include "scale/tolerance.h"
 
 namespace lodra {
 
@@ -111,7 +112,7 @@ std::optional<AutoTicks> ContinuousScale::every_power(std::int64_t first, std::i
 }
 
 std::optional<AutoTicks> ContinuousScale::inside_ticks(std::span<const double> values) const {
-  double tolerance = (high - low) * 1e-9;
+  double tolerance = (high - low) * kSameValue;
   std::vector<double> kept;
   for (double v : values) {
     bool inside = is_log() ? v > 0 && low <= v && v <= high
@@ -163,13 +164,13 @@ std::vector<double> ContinuousScale::log_values_with_ends(int target, int level)
     }
   }
 
-  bool low_added = values.empty() || !(std::fabs(values.front() - low) <= 1e-9 * low);
+  bool low_added = values.empty() || !(std::fabs(values.front() - low) <= kSameValue * low);
   if (low_added) {
     values.insert(values.begin(), low);
   } else {
     values.front() = low;
   }
-  bool high_added = !(std::fabs(values.back() - high) <= 1e-9 * high);
+  bool high_added = !(std::fabs(values.back() - high) <= kSameValue * high);
   if (high_added) {
     values.push_back(high);
   } else {

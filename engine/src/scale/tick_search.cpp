@@ -8,6 +8,7 @@
 #include "scale/saturating.h"
 #include "scale/tick.h"
 #include "scale/tick_score.h"
+#include "scale/tolerance.h"
 
 namespace lodra::ticks {
 
@@ -39,9 +40,8 @@ double score(const Interval& interval, double nice_index, double skip, double st
 
 double last_value(const Candidate& c) { return c.start + (c.count - 1.0) * c.step; }
 
-// Within a billionth of the range of the interval.
 bool lies_inside(const Interval& interval, double start, double last) {
-  double tolerance = 1e-9 * interval.range;
+  double tolerance = kSameValue * interval.range;
   return start >= interval.lo - tolerance && last <= interval.hi + tolerance;
 }
 
@@ -146,7 +146,7 @@ std::vector<Candidate> nice_rows(const Interval& interval, bool inside) {
   double lowest = std::floor(std::log10(interval.range / 50));
   double highest = std::ceil(std::log10(interval.range)) + 1;
   if (!std::isfinite(lowest) || !std::isfinite(highest) || lowest > highest) return rows;
-  double tolerance = 1e-9 * interval.range;
+  double tolerance = kSameValue * interval.range;
   for (double power = lowest; power <= highest; ++power) {
     for (NiceStep nice : kRowSteps) {
       double step = nice.value * std::pow(10.0, power);

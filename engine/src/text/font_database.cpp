@@ -7,19 +7,16 @@
 #include <memory>
 #include <optional>
 
+#include "base/c_handle.h"
+
 namespace lodra::text {
 
 namespace {
 
-template <class T, void (*destroy)(T*)>
-struct FcDeleter {
-  void operator()(T* object) const { destroy(object); }
-};
-
-using FcConfigPtr = std::unique_ptr<FcConfig, FcDeleter<FcConfig, FcConfigDestroy>>;
-using FcPatternPtr = std::unique_ptr<FcPattern, FcDeleter<FcPattern, FcPatternDestroy>>;
-using FcObjectSetPtr = std::unique_ptr<FcObjectSet, FcDeleter<FcObjectSet, FcObjectSetDestroy>>;
-using FcFontSetPtr = std::unique_ptr<FcFontSet, FcDeleter<FcFontSet, FcFontSetDestroy>>;
+using FcConfigPtr = CHandle<FcConfig, FcConfigDestroy>;
+using FcPatternPtr = CHandle<FcPattern, FcPatternDestroy>;
+using FcObjectSetPtr = CHandle<FcObjectSet, FcObjectSetDestroy>;
+using FcFontSetPtr = CHandle<FcFontSet, FcFontSetDestroy>;
 
 std::string string_value(const FcPattern* pattern, const char* object, int n = 0) {
   FcChar8* value = nullptr;

@@ -7,14 +7,14 @@
 #include "draw/line_panel.h"
 #include "scale/log_math.h"
 
-namespace lodra::draw::area {
+namespace lodra::draw {
 namespace {
 
 using namespace panel_testing;
 
 std::vector<scene::Item> drawn(const TestPanel& fixture, const XySeries& data) {
   std::vector<scene::Item> items;
-  area_items(fixture.context(), {data, kBlue, 2, Dash::Solid}, items);
+  mark_items(fixture.context(), resolve::Area{data, kBlue, 2, Dash::Solid}, items);
   return items;
 }
 
@@ -95,4 +95,4 @@ TEST(AreaItems, GradientStartsAtTheOpacityOfTheTruePeak) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::area
+}  // namespace lodra::draw

@@ -6,7 +6,7 @@
 
 #include "draw/line_panel.h"
 
-namespace lodra::draw::band {
+namespace lodra::draw {
 namespace {
 
 using namespace panel_testing;
@@ -41,8 +41,10 @@ TEST(BandItems, FillsEachStretchBetweenItsCurves) {
   const TestPanel fixture;
   for (const auto& c : cases) {
     std::vector<scene::Item> items;
-    band_items(fixture.context(),
-               {share_floats(c.xs), share_floats(c.lows), share_floats(c.highs), kBlue}, items);
+    mark_items(
+        fixture.context(),
+        resolve::Band{share_floats(c.xs), share_floats(c.lows), share_floats(c.highs), kBlue},
+        items);
     ASSERT_EQ(items.size(), c.expected.size()) << c.name;
     for (std::size_t i = 0; i < items.size(); ++i) {
       EXPECT_EQ(as_fill(items[i]).path, c.expected[i]) << c.name;
@@ -62,4 +64,4 @@ TEST(ClippedArea, CutsAgainstEveryEdge) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::band
+}  // namespace lodra::draw

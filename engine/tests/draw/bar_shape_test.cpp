@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace lodra::draw::bar_shape {
+namespace lodra::draw {
 namespace {
 
 constexpr double k = 0.5522847498307935;
@@ -90,4 +90,4 @@ TEST(BarShape, DegenerateBarsAreEmpty) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::bar_shape
+}  // namespace lodra::draw

@@ -9,14 +9,14 @@
 
 #include "draw/bar_shape.h"
 #include "draw/bar_support.h"
+#include "draw/clip_context.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 namespace {
 
 using testing::ExpectedFill;
 using testing::expect_fills;
 using Names = std::vector<std::string>;
-using bar_shape::rounded_rect;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const Rgba red{200, 0, 0, 255};
@@ -36,9 +36,9 @@ Theme rounded(float radius) {
 std::vector<scene::Item> bars(const LineClip& clip, const resolve::ResolvedAxis& y,
                               const Theme& theme, Names names, std::vector<double> heights) {
   std::vector<scene::Item> items;
-  bar_items(clip, {categories, y}, theme, {share_names(std::move(names)),
-                                           share_floats(std::move(heights)), red},
-            items);
+  mark_items(testing::context(theme, {categories, y}, clip),
+             resolve::Bar{share_names(std::move(names)), share_floats(std::move(heights)), red},
+             items);
   return items;
 }
 
@@ -106,9 +106,10 @@ TEST(Bars, NeedACategoryAxisAndAContinuousOne) {
   const LineClip clip = testing::panel(wide, 0, 10);
   const resolve::Bar mark{share_names({"a"}), share_floats({1}), red};
   std::vector<scene::Item> items;
-  bar_items(clip, {testing::linear_axis(0, 1), testing::linear_axis(0, 10)}, Theme{}, mark,
-            items);
-  bar_items(clip, {categories, categories}, Theme{}, mark, items);
+  mark_items(
+      testing::context(Theme{}, {testing::linear_axis(0, 1), testing::linear_axis(0, 10)}, clip),
+      mark, items);
+  mark_items(testing::context(Theme{}, {categories, categories}, clip), mark, items);
   EXPECT_TRUE(items.empty());
 }
 
@@ -118,8 +119,9 @@ std::vector<scene::Item> grouped(const AxisSpan& x, const Theme& theme) {
                                   {"q", share_floats({}), blue},  // no value: no bar
                                   {"r", share_floats({20}), green}}};
   std::vector<scene::Item> items;
-  grouped_items(testing::panel(x, 0, 10), {categories, testing::linear_axis(0, 10)}, theme,
-                mark, items);
+  mark_items(
+      testing::context(theme, {categories, testing::linear_axis(0, 10)}, testing::panel(x, 0, 10)),
+      mark, items);
   return items;
 }
 
@@ -142,10 +144,11 @@ TEST(GroupedBars, TouchWhenTheGapsWouldBeWiderThanTheBars) {
 
 TEST(GroupedBars, WithoutSeriesDrawNothing) {
   std::vector<scene::Item> items;
-  grouped_items(testing::panel(wide, 0, 10), {categories, testing::linear_axis(0, 10)}, Theme{},
-                {share_names({"a"}), {}}, items);
+  mark_items(testing::context(Theme{}, {categories, testing::linear_axis(0, 10)},
+                              testing::panel(wide, 0, 10)),
+             resolve::GroupedBar{share_names({"a"}), {}}, items);
   EXPECT_TRUE(items.empty());
 }
 
 }  // namespace
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "draw/clip_context.h"
 #include "draw/marker_shape.h"
 #include "panel_fixture.h"
 
@@ -30,7 +31,7 @@ TEST(Bubbles, EachBubbleIsAFillThenAHaloAtItsOwnSize) {
                               100};
   const Theme theme = Theme::pigment();
   std::vector<scene::Item> items;
-  bubble_items(p.clip, p.axes, theme, mark, items);
+  mark_items(testing::context(theme, p.axes, p.clip), mark, items);
 
   // Size 1 has diameter 3.6; its square reaches 1.5948 + 1.8 points from its centre.
   struct Expected {

@@ -21,7 +21,6 @@ std::ostream& operator<<(std::ostream& out, const ClampedPoint& p) {
 
 namespace lodra::draw {
 
-namespace clip {
 namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -93,5 +92,4 @@ TEST(ClampPolyline, IsTheClampedImageOfTheLine) {
 }
 
 }  // namespace
-}  // namespace clip
 }  // namespace lodra::draw

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-namespace lodra::draw::downsample {
+namespace lodra::draw {
 namespace {
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -82,4 +82,4 @@ TEST(WindowedM4, ThinsInsideAndKeepsWhatReachesIn) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::downsample
+}  // namespace lodra::draw

@@ -8,12 +8,12 @@
 
 #include "draw/bar_shape.h"
 #include "draw/bar_support.h"
+#include "draw/clip_context.h"
 #include "draw/fill_paint.h"
 
-namespace lodra::draw::hist {
+namespace lodra::draw {
 namespace {
 
-using bar_shape::rounded_rect;
 
 const Rgba teal{0, 120, 120, 200};
 
@@ -33,7 +33,8 @@ std::vector<scene::Item> hist(const LineClip& panel, const resolve::Resolved& ax
                               const Theme& theme, std::vector<std::uint64_t> counts, double low,
                               double high) {
   std::vector<scene::Item> items;
-  hist_items(panel, axes, theme, {teal, resolve::Histogram{std::move(counts), low, high}}, items);
+  mark_items(testing::context(theme, axes, panel),
+             resolve::Hist{teal, resolve::Histogram{std::move(counts), low, high}}, items);
   return items;
 }
 
@@ -122,12 +123,14 @@ TEST(HistogramBars, BinsKeepTheirCountedEdgesOnALogAxis) {
 TEST(HistogramBars, DrawNothingWithoutBarsOrOnCategories) {
   std::vector<scene::Item> items;
   const Theme theme = theme_of(FillStyle::Gradient, 0);
-  hist_items(clip, linear, theme, {teal, std::nullopt}, items);
-  hist_items(clip, linear, theme, {teal, resolve::Histogram{{0, 0}, 0, 2}}, items);
-  hist_items(clip, {testing::category_axis({"a"}), testing::linear_axis(0, 10)}, theme,
-             {teal, resolve::Histogram{{1}, 0, 1}}, items);
+  mark_items(testing::context(theme, linear, clip), resolve::Hist{teal, std::nullopt}, items);
+  mark_items(testing::context(theme, linear, clip),
+             resolve::Hist{teal, resolve::Histogram{{0, 0}, 0, 2}}, items);
+  mark_items(
+      testing::context(theme, {testing::category_axis({"a"}), testing::linear_axis(0, 10)}, clip),
+      resolve::Hist{teal, resolve::Histogram{{1}, 0, 1}}, items);
   EXPECT_TRUE(items.empty());
 }
 
 }  // namespace
-}  // namespace lodra::draw::hist
+}  // namespace lodra::draw

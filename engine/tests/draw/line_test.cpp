@@ -7,7 +7,7 @@
 
 #include "draw/line_panel.h"
 
-namespace lodra::draw::line {
+namespace lodra::draw {
 namespace {
 
 using namespace panel_testing;
@@ -146,4 +146,4 @@ TEST(LinePoints, AGapSurvivesThinning) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::line
+}  // namespace lodra::draw

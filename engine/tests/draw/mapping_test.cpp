@@ -10,7 +10,7 @@
 #include "geometry/clip.h"
 #include "scale/log_math.h"
 
-namespace lodra::draw::mapping {
+namespace lodra::draw {
 namespace {
 
 using Values = std::vector<double>;
@@ -67,4 +67,4 @@ TEST(Mapping, AxisXTakesTheAxisKind) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::mapping
+}  // namespace lodra::draw

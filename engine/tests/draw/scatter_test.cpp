@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "draw/clip_context.h"
 #include "draw/marker_shape.h"
 #include "panel_fixture.h"
 
@@ -74,7 +75,7 @@ TEST(Scatter, MarkMapsCategoriesAndLogValues) {
                         Marker::Cross,
                         5};
   std::vector<scene::Item> items;
-  scatter_items(p.clip, p.axes, Theme::pigment(), mark, items);
+  mark_items(testing::context(Theme::pigment(), p.axes, p.clip), mark, items);
   ASSERT_EQ(items.size(), 1u);
   const std::vector<scene::Point> expected = {{25, 50}, {75, 0}};
   EXPECT_EQ(markers_of(items[0]).points, expected);

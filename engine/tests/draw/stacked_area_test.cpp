@@ -6,7 +6,7 @@
 
 #include "draw/line_panel.h"
 
-namespace lodra::draw::stacked_area {
+namespace lodra::draw {
 namespace {
 
 using namespace panel_testing;
@@ -28,8 +28,8 @@ resolve::StackedArea stacked(std::vector<double> x, std::vector<std::vector<doub
 TEST(StackedAreaItems, FillsEachLayerOnTheOneBelow) {
   const TestPanel fixture;
   std::vector<scene::Item> items;
-  stacked_area_items(fixture.context(3),
-                     stacked({0, 2, 4, 6, 8}, {{1, 1, 1, 1, 1}, {2, 2, nan, 1, 1}}), items);
+  mark_items(fixture.context(3), stacked({0, 2, 4, 6, 8}, {{1, 1, 1, 1, 1}, {2, 2, nan, 1, 1}}),
+             items);
   ASSERT_EQ(items.size(), 6u);
   const scene::Path fills[] = {
       path_of({{{0, 100}, {20, 100}, {20, 90}, {0, 90}}}, true),
@@ -51,4 +51,4 @@ TEST(StackedAreaItems, FillsEachLayerOnTheOneBelow) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::stacked_area
+}  // namespace lodra::draw

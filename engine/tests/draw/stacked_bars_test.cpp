@@ -8,12 +8,12 @@
 
 #include "draw/bar_shape.h"
 #include "draw/bar_support.h"
+#include "draw/clip_context.h"
 
-namespace lodra::draw::bar {
+namespace lodra::draw {
 namespace {
 
 using testing::ExpectedFill;
-using bar_shape::rounded_rect;
 
 const Rgba red{200, 0, 0, 255};
 const Rgba blue{0, 0, 200, 255};
@@ -35,7 +35,7 @@ std::vector<scene::Item> stack(const LineClip& clip, const resolve::ResolvedAxis
   Theme theme;
   theme.bar_corner_radius = 3;
   std::vector<scene::Item> items;
-  stacked_items(clip, {testing::category_axis({"a", "b"}), y}, theme, mark, items);
+  mark_items(testing::context(theme, {testing::category_axis({"a", "b"}), y}, clip), mark, items);
   return items;
 }
 
@@ -78,4 +78,4 @@ TEST(StackedBars, StartAtTheBaselineOfALogAxis) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::bar
+}  // namespace lodra::draw

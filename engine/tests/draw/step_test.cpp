@@ -7,14 +7,14 @@
 
 #include "draw/line_panel.h"
 
-namespace lodra::draw::step {
+namespace lodra::draw {
 namespace {
 
 using namespace panel_testing;
 
 std::vector<scene::Item> drawn(const PanelContext& panel, const XySeries& data, Step position) {
   std::vector<scene::Item> items;
-  step_items(panel, {data, position, kBlue, 2, Dash::Solid}, items);
+  mark_items(panel, resolve::StepLine{data, position, kBlue, 2, Dash::Solid}, items);
   return items;
 }
 
@@ -70,4 +70,4 @@ TEST(StepItems, ThinnedStepsKeepTheirHolds) {
 }
 
 }  // namespace
-}  // namespace lodra::draw::step
+}  // namespace lodra::draw

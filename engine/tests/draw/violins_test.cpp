@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/clip_context.h"
 #include "panel_fixture.h"
 #include "scene/path_text.h"
 
@@ -76,7 +77,8 @@ TEST(Violins, OutlineFromTheDensityCutJustBeyondThePlot) {
     SCOPED_TRACE(c.name);
     const auto p = panel(categories({"a"}), c.y, 100, c.height);
     std::vector<scene::Item> items;
-    violin_items(p.clip, p.axes, half_share(), violin(density, c.outline_width), items);
+    mark_items(testing::context(half_share(), p.axes, p.clip), violin(density, c.outline_width),
+               items);
     ASSERT_EQ(items.size(), 2u);
     const auto& fill = std::get<scene::Fill>(items[0].kind);
     EXPECT_EQ(fill.path, path_of(c.expected)) << testing::path_text(fill.path);
@@ -92,8 +94,9 @@ TEST(Violins, OutlineFromTheDensityCutJustBeyondThePlot) {
 TEST(Violins, NothingWithoutADensityOrAboveThePlot) {
   const auto p = panel(categories({"a"}), linear(10, 20));
   std::vector<scene::Item> items;
-  violin_items(p.clip, p.axes, Theme::pigment(), violin({}, 2), items);
-  violin_items(p.clip, p.axes, Theme::pigment(), violin({{0, 0.5}, {1, 1}, {2, 0.5}}, 2), items);
+  mark_items(testing::context(Theme::pigment(), p.axes, p.clip), violin({}, 2), items);
+  mark_items(testing::context(Theme::pigment(), p.axes, p.clip),
+             violin({{0, 0.5}, {1, 1}, {2, 0.5}}, 2), items);
   EXPECT_TRUE(items.empty());
 }
 

@@ -13,7 +13,7 @@ namespace {
 using Polyline = std::vector<geometry::PlotPoint>;
 
 std::vector<Polyline> flattened(const std::string& text) {
-  const Contours contours = coverage::contours(scene::testing::path_of(text));
+  const Contours contours = contours_of(scene::testing::path_of(text));
   std::vector<Polyline> out;
   for (std::size_t i = 0; i < contours.size(); ++i) {
     out.emplace_back(contours[i].begin(), contours[i].end());

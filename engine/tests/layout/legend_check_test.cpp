@@ -67,12 +67,12 @@ TEST(LegendCheck, EachPositionLeavesItsOwnWidth) {
     const double beyond_label = wide.width - wide.label.width();
 
     auto [plot, cell] = c.frame(wide.width);
-    EXPECT_TRUE(placement::check(panel.input(), with_column(panel.legend, plot, cell), c.single));
+    EXPECT_TRUE(check_legend(panel.input(), with_column(panel.legend, plot, cell), c.single));
 
     const double room = wide.width - 0.01;
     std::tie(plot, cell) = c.frame(room);
     const Status status =
-        placement::check(panel.input(), with_column(panel.legend, plot, cell), c.single);
+        check_legend(panel.input(), with_column(panel.legend, plot, cell), c.single);
     if (!c.checked) {
       EXPECT_TRUE(status);
       continue;
@@ -106,11 +106,11 @@ TEST(LegendCheck, RightAndBestLegendsMustFitThePlotsHeight) {
     const Rect cell{0, 0, 999, 999};
 
     const Rect fits{0, 0, 400, rows + c.margins};
-    EXPECT_TRUE(placement::check(panel.input(), with_column(panel.legend, fits, cell), true));
+    EXPECT_TRUE(check_legend(panel.input(), with_column(panel.legend, fits, cell), true));
 
     const Rect too_short{0, 0, 400, rows + c.margins - 0.5};
     testing::expect_error(
-        placement::check(panel.input(), with_column(panel.legend, too_short, cell), true),
+        check_legend(panel.input(), with_column(panel.legend, too_short, cell), true),
         {ErrorKind::Style, kContext, "", "make the figure taller, or use fewer legend entries.",
          c.problem});
   }
@@ -122,9 +122,9 @@ TEST(LegendCheck, ABestLegendThatDoesNotFitIsReportedByTheCheck) {
   testing::Panel panel;
   panel.keyed_legend(LegendPosition::Best, {"Revenue", "Costs", "Margin"});
   const Rect plot{40, 20, 400, 60};
-  EXPECT_FALSE(placement::best_fits(panel.legend, plot));
+  EXPECT_FALSE(best_legend_fits(panel.legend, plot));
   testing::expect_error(
-      placement::check(panel.input(), with_column(panel.legend, plot, {0, 0, 480, 100}), true),
+      check_legend(panel.input(), with_column(panel.legend, plot, {0, 0, 480, 100}), true),
       {ErrorKind::Style, kContext, "", "make the figure taller, or use fewer legend entries.",
        "the legend is 42 pt tall; the plot leaves 36 pt for the legend."});
 }
@@ -135,7 +135,7 @@ TEST(LegendCheck, ALegendWithoutRowsIsNotChecked) {
   Layout layout;
   layout.plot = {0, 0, 1, 1};
   layout.cell = {0, 0, 1, 1};
-  EXPECT_TRUE(placement::check(panel.input(), layout, true));
+  EXPECT_TRUE(check_legend(panel.input(), layout, true));
 }
 
 }  // namespace

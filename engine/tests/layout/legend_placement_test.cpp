@@ -100,7 +100,7 @@ TEST(LegendPlacement, TheBoxGoesWhereItHidesTheLeastData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    const placement::BestLegend placed = placement::best(panel.legend, kPlot, c.marks);
+    const BestLegend placed = best_legend(panel.legend, kPlot, c.marks);
     EXPECT_EQ(placed.backdrop, c.expected);
   }
 }
@@ -113,14 +113,14 @@ TEST(LegendPlacement, EqualScoresKeepTheEarlierCandidate) {
   const std::vector<std::optional<Geometry>> even = {mark_with({fill(rectangle(kPlot))})};
   const std::vector<std::optional<Geometry>> heavier_top_right = {
       mark_with({fill(rectangle(kPlot))}), mark_with({dots({kTopRight})})};
-  EXPECT_EQ(placement::best(panel.legend, kPlot, even).backdrop, box.top_right);
-  EXPECT_EQ(placement::best(panel.legend, kPlot, heavier_top_right).backdrop, box.top_left);
+  EXPECT_EQ(best_legend(panel.legend, kPlot, even).backdrop, box.top_right);
+  EXPECT_EQ(best_legend(panel.legend, kPlot, heavier_top_right).backdrop, box.top_left);
 }
 
 TEST(LegendPlacement, EntriesStandOnePerRowInsideTheBox) {
   testing::Panel panel;
   panel.keyed_legend(LegendPosition::Best, {"Revenue", "Costs", "Margin"});
-  const placement::BestLegend placed = placement::best(panel.legend, kPlot, {});
+  const BestLegend placed = best_legend(panel.legend, kPlot, {});
   const double row = panel.legend.row->row_height;
   ASSERT_EQ(placed.rows.size(), 3u);
   for (std::size_t i = 0; i < placed.rows.size(); ++i) {
@@ -148,7 +148,7 @@ TEST(LegendPlacement, TheBoxFitsWithItsInsetWithinTheTolerance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    EXPECT_EQ(placement::best_fits(panel.legend, {10, 10, c.plot_width, c.plot_height}), c.fits);
+    EXPECT_EQ(best_legend_fits(panel.legend, {10, 10, c.plot_width, c.plot_height}), c.fits);
   }
 }
 

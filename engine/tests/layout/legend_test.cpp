@@ -39,16 +39,16 @@ Distribution distribution(const char* label) {
 void ok(const Status& status) { EXPECT_TRUE(status.has_value()) << status.error().display(); }
 
 Status line(AxesMut a, LineStyle style) {
-  return a.line_shared(numbers_at({1, 2}), floats({1, 2}), std::move(style));
+  return a.line(numbers_at({1, 2}), floats({1, 2}), std::move(style));
 }
 Status step(AxesMut a, LineStyle style) {
-  return a.step_shared(numbers_at({1, 2}), floats({1, 2}), Step::Post, std::move(style));
+  return a.step(numbers_at({1, 2}), floats({1, 2}), Step::Post, std::move(style));
 }
 Status band(AxesMut a, const char* label) {
-  return a.band_shared(floats({1, 2}), floats({0, 0}), floats({1, 1}), filled(label));
+  return a.band(floats({1, 2}), floats({0, 0}), floats({1, 1}), filled(label));
 }
 Status bubbles(AxesMut a, double size, const char* label) {
-  return a.bubbles_shared(floats({1}), floats({1}), floats({size}), label, {}, Marker::Circle);
+  return a.bubbles(floats({1}), floats({1}), floats({size}), label, {}, Marker::Circle);
 }
 
 std::string number(double v) {
@@ -110,29 +110,29 @@ TEST(Legend, KeysOfEveryMarkKind) {
   } cases[] = {
       {"line: its dash and width",
        [](AxesMut a) {
-         ok(a.line_shared(numbers_at({1, 2}), floats({1, 2}), line_style("L", Dash::Dashed)));
+         ok(a.line(numbers_at({1, 2}), floats({1, 2}), line_style("L", Dash::Dashed)));
        },
        {"L: line 1.5 dashed"}},
       {"area and step: line swatches",
        [](AxesMut a) {
-         ok(a.area_shared(numbers_at({1, 2}), floats({1, 2}), line_style("A", Dash::Solid, 3)));
+         ok(a.area(numbers_at({1, 2}), floats({1, 2}), line_style("A", Dash::Solid, 3)));
          ok(step(a, line_style("S", Dash::Dotted)));
        },
        {"A: line 3", "S: line 1.5 dotted"}},
       {"stacked area: one solid line per layer at the mark's width",
        [](AxesMut a) {
-         ok(a.stacked_area_shared(floats({1, 2}), {labelled("P", {1, 2}), labelled("Q", {1, 2})}));
+         ok(a.stacked_area(floats({1, 2}), {labelled("P", {1, 2}), labelled("Q", {1, 2})}));
        },
        {"P: line 2", "Q: line 2"}},
       {"scatter and stem: dots at the marker size",
        [](AxesMut a) {
-         ok(a.scatter_shared(numbers_at({1}), floats({1}), point_style("C")));
-         ok(a.stem_shared(numbers_at({1}), floats({1}), point_style("T")));
+         ok(a.scatter(numbers_at({1}), floats({1}), point_style("C")));
+         ok(a.stem(numbers_at({1}), floats({1}), point_style("T")));
        },
        {"C: dot 4", "T: dot 4"}},
       {"filled marks: patches",
        [](AxesMut a) {
-         ok(a.hist_shared(floats({1, 2}), 2, filled("H")));
+         ok(a.hist(floats({1, 2}), 2, filled("H")));
          ok(a.hspan(0, 1, filled("HS")));
          ok(a.vspan(0, 1, filled("VS")));
          ok(band(a, "B"));
@@ -140,7 +140,7 @@ TEST(Legend, KeysOfEveryMarkKind) {
        {"H: patch", "HS: patch", "VS: patch", "B: patch"}},
       {"bars: one patch per series",
        [](AxesMut a) {
-         ok(a.bar_shared(names({"a"}), floats({1}), filled("Bar")));
+         ok(a.bar(names({"a"}), floats({1}), filled("Bar")));
          ok(a.grouped_bar(names({"a"}), {labelled("G1", {1}), labelled("G2", {2})}));
          ok(a.stacked_bar(names({"a"}), {labelled("S1", {1}), labelled("S2", {2})}));
        },
@@ -162,19 +162,17 @@ TEST(Legend, KeysOfEveryMarkKind) {
       {"error bars: by orientation",
        [](AxesMut a) {
          const SizeSpec w = *SizeSpec::pt(1);
-         ok(a.y_error_bars_shared(numbers_at({1}), floats({0}), floats({2}), "ey", {}, w, true));
-         ok(a.x_error_bars_shared(floats({1}), floats({0}), floats({2}), "ex", {}, w, true));
+         ok(a.y_error_bars(numbers_at({1}), floats({0}), floats({2}), "ey", {}, w, true));
+         ok(a.x_error_bars(floats({1}), floats({0}), floats({2}), "ex", {}, w, true));
        },
        {"ey: errorbar 1 vertical", "ex: errorbar 1 horizontal"}},
       {"bubbles: a dot at the theme's marker size, then the size legend",
-       [](AxesMut a) {
-         ok(bubbles(a, 100, "U"));
-       },
+       [](AxesMut a) { ok(bubbles(a, 100, "U")); },
        {"U: dot 6", "100: marker 18", "50: marker 12.7279", "20: marker 8.04984"}},
       {"series without labels give nothing",
        [](AxesMut a) {
-         ok(a.line_shared(names_at({"a", "b"}), floats({1, 2}), line_style("")));
-         ok(a.bar_shared(names({"a"}), floats({1}), filled("")));
+         ok(a.line(names_at({"a", "b"}), floats({1, 2}), line_style("")));
+         ok(a.bar(names({"a"}), floats({1}), filled("")));
        },
        {},
        Scale::category()},
@@ -190,9 +188,9 @@ TEST(Legend, KeysOfEveryMarkKind) {
 TEST(Legend, StyleDecidesWhatIsKeyedAndWhatIsDirect) {
   Figure figure = grid_figure({});
   AxesMut a = at(figure, 0, 0);
-  ASSERT_TRUE(a.line_shared(numbers_at({1, 2, 3}), floats({4, 5, kNaN}), line_style("L")));
-  ASSERT_TRUE(a.line_shared(numbers_at({1, 2}), floats({kNaN, kNaN}), line_style("gap")));
-  ASSERT_TRUE(a.scatter_shared(numbers_at({1}), floats({1}), point_style("C")));
+  ASSERT_TRUE(a.line(numbers_at({1, 2, 3}), floats({4, 5, kNaN}), line_style("L")));
+  ASSERT_TRUE(a.line(numbers_at({1, 2}), floats({kNaN, kNaN}), line_style("gap")));
+  ASSERT_TRUE(a.scatter(numbers_at({1}), floats({1}), point_style("C")));
   ASSERT_TRUE(a.hline(1, line_style("h")));
   const std::vector<std::string> all_keyed = {"L: line 1.5", "gap: line 1.5", "C: dot 4",
                                               "h: line 1.5"};
@@ -224,11 +222,10 @@ TEST(Legend, DirectEntriesEndWhereTheirLinesEnd) {
   Figure figure = grid_figure({});
   AxesMut a = at(figure, 0, 0);
   ASSERT_TRUE(a.xlim(0, 4));
-  ASSERT_TRUE(a.line_shared(numbers_at({0, 2, 6}), floats({0, 10, 30}), line_style("past")));
-  ASSERT_TRUE(a.line_shared(numbers_at({0, 1, 2}), floats({1, 3, kNaN}), line_style("nan")));
-  ASSERT_TRUE(
-      a.stacked_area_shared(floats({0, 1}), {labelled("P", {1, 2}), labelled("Q", {1, 1})}));
-  ASSERT_TRUE(a.step_shared(numbers_at({0, 3, 5}), floats({2, 4, 6}), Step::Post, line_style("s")));
+  ASSERT_TRUE(a.line(numbers_at({0, 2, 6}), floats({0, 10, 30}), line_style("past")));
+  ASSERT_TRUE(a.line(numbers_at({0, 1, 2}), floats({1, 3, kNaN}), line_style("nan")));
+  ASSERT_TRUE(a.stacked_area(floats({0, 1}), {labelled("P", {1, 2}), labelled("Q", {1, 1})}));
+  ASSERT_TRUE(a.step(numbers_at({0, 3, 5}), floats({2, 4, 6}), Step::Post, line_style("s")));
   EXPECT_EQ(describe(panel_legend(figure, LegendStyle::Direct)),
             (std::vector<std::string>{"past @ 4,20~", "nan @ 1,3", "P @ 1,2", "Q @ 1,3",
                                       "s @ 4,4~"}));
@@ -300,8 +297,8 @@ TEST(Legend, MergedDirectPanelShowsLinesOnlyAsDirectLabelsAndBarsOnlyInTheHeader
   Figure figure = grid_figure({.cols = 2, .x_scale = Scale::category()});
   AxesMut a = at(figure, 0, 0);
   a.legend(LegendStyle::Direct);
-  ASSERT_TRUE(a.line_shared(names_at({"a", "b"}), floats({1, 2}), line_style("L")));
-  ASSERT_TRUE(a.bar_shared(names({"a", "b"}), floats({1, 2}), filled("B")));
+  ASSERT_TRUE(a.line(names_at({"a", "b"}), floats({1, 2}), line_style("L")));
+  ASSERT_TRUE(a.bar(names({"a", "b"}), floats({1, 2}), filled("B")));
   EXPECT_EQ(describe(panel_legend(figure, LegendStyle::Direct, true)),
             (std::vector<std::string>{"L @ b,2"}));
   EXPECT_EQ(describe(merged_legend(figure)), (std::vector<std::string>{"B: patch"}));
@@ -309,7 +306,7 @@ TEST(Legend, MergedDirectPanelShowsLinesOnlyAsDirectLabelsAndBarsOnlyInTheHeader
 
 TEST(Legend, MergedChipsFollowTheThemeStyle) {
   Figure figure = grid_figure({.cols = 2}, Theme::pigment().with_legend_style(LegendStyle::Chips));
-  ASSERT_TRUE(at(figure, 0, 1).line_shared(numbers_at({1, 2}), floats({1, 2}), line_style("A")));
+  ASSERT_TRUE(at(figure, 0, 1).line(numbers_at({1, 2}), floats({1, 2}), line_style("A")));
   at(figure, 0, 1).legend(LegendStyle::Header);
   Legend legend = merged_legend(figure);
   EXPECT_TRUE(legend.chips);

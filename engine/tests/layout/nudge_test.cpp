@@ -26,7 +26,7 @@ TEST(Nudge, SeparatesWithinTheRangeOrSpreadsAroundTheMean) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    EXPECT_EQ(nudge::separate(c.values, c.gap, 0, 100), c.separated);
+    EXPECT_EQ(nudged_apart(c.values, c.gap, 0, 100), c.separated);
   }
 }
 

@@ -33,28 +33,32 @@ TEST(AxesMut, EachOperationRefusesUnderItsContext) {
     const char* context;
     Op op;
   } cases[] = {
-      {"Axes.line()", [](AxesMut& a) { return a.line_shared(numbers_at({1}), floats({}), {}); }},
-      {"Axes.area()", [](AxesMut& a) { return a.area_shared(numbers_at({1}), floats({}), {}); }},
-      {"Axes.scatter()", [](AxesMut& a) { return a.scatter_shared(numbers_at({1}), floats({}), {}); }},
-      {"Axes.stem()", [](AxesMut& a) { return a.stem_shared(numbers_at({1}), floats({}), {}); }},
+      {"Axes.line()", [](AxesMut& a) { return a.line(numbers_at({1}), floats({}), {}); }},
+      {"Axes.area()", [](AxesMut& a) { return a.area(numbers_at({1}), floats({}), {}); }},
+      {"Axes.scatter()", [](AxesMut& a) { return a.scatter(numbers_at({1}), floats({}), {}); }},
+      {"Axes.stem()", [](AxesMut& a) { return a.stem(numbers_at({1}), floats({}), {}); }},
       {"Axes.step()",
-       [](AxesMut& a) { return a.step_shared(numbers_at({1}), floats({}), Step::Mid, {}); }},
+       [](AxesMut& a) { return a.step(numbers_at({1}), floats({}), Step::Mid, {}); }},
       {"Axes.bubbles()",
-       [](AxesMut& a) { return a.bubbles_shared(floats({1}), floats({}), floats({}), "", {}, {}); }},
-      {"Axes.band()", [](AxesMut& a) { return a.band_shared(floats({1}), floats({}), floats({}), {}); }},
-      {"Axes.bar()", [](AxesMut& a) { return a.bar_shared(names({"a"}), floats({}), {}); }},
+       [](AxesMut& a) { return a.bubbles(floats({1}), floats({}), floats({}), "", {}, {}); }},
+      {"Axes.band()", [](AxesMut& a) { return a.band(floats({1}), floats({}), floats({}), {}); }},
+      {"Axes.bar()", [](AxesMut& a) { return a.bar(names({"a"}), floats({}), {}); }},
       {"Axes.grouped_bar()", [](AxesMut& a) { return a.grouped_bar(names({"a"}), {}); }},
       {"Axes.stacked_bar()", [](AxesMut& a) { return a.stacked_bar(names({"a"}), {}); }},
-      {"Axes.stacked_area()", [](AxesMut& a) { return a.stacked_area_shared(floats({1}), {}); }},
-      {"Axes.hist()", [](AxesMut& a) { return a.hist_shared(floats({}), 0, {}); }},
+      {"Axes.stacked_area()", [](AxesMut& a) { return a.stacked_area(floats({1}), {}); }},
+      {"Axes.hist()", [](AxesMut& a) { return a.hist(floats({}), 0, {}); }},
       {"Axes.box()", [](AxesMut& a) { return a.box_plot(names({}), {}, {}); }},
       {"Axes.violin()", [](AxesMut& a) { return a.violin(names({}), {}, {}); }},
       {"Axes.grouped_box()", [](AxesMut& a) { return a.grouped_box_plot(names({}), {}); }},
       {"Axes.grouped_violin()", [](AxesMut& a) { return a.grouped_violin(names({}), {}); }},
       {"Axes.y_error_bars()",
-       [](AxesMut& a) { return a.y_error_bars_shared(numbers_at({1}), floats({}), floats({}), "", {}, {}, true); }},
+       [](AxesMut& a) {
+         return a.y_error_bars(numbers_at({1}), floats({}), floats({}), "", {}, {}, true);
+       }},
       {"Axes.x_error_bars()",
-       [](AxesMut& a) { return a.x_error_bars_shared(floats({1}), floats({}), floats({}), "", {}, {}, true); }},
+       [](AxesMut& a) {
+         return a.x_error_bars(floats({1}), floats({}), floats({}), "", {}, {}, true);
+       }},
       {"Axes.hline()", [](AxesMut& a) { return a.hline(kInf, {}); }},
       {"Axes.vline()", [](AxesMut& a) { return a.vline(AxisValue{"a"}, {}); }},
       {"Axes.hspan()", [](AxesMut& a) { return a.hspan(1, 0, {}); }},
@@ -188,11 +192,11 @@ TEST(AxesMut, DirectLegendsTakeNoPosition) {
 TEST(AxesMut, MarksKeepTheirOrderAndData) {
   Figure figure = one_axes(Scale::category());
   AxesMut axes = *figure.axes_at_mut(0, 0);
-  ASSERT_TRUE(axes.bar_shared(names({"a", "b"}), floats({1, 2}), {"sales", {}}));
-  ASSERT_TRUE(axes.line_shared(names_at({"a", "b"}), floats({1, 3}), {"trend", {}, Dash::Dashed, {}}));
+  ASSERT_TRUE(axes.bar(names({"a", "b"}), floats({1, 2}), {"sales", {}}));
+  ASSERT_TRUE(axes.line(names_at({"a", "b"}), floats({1, 3}), {"trend", {}, Dash::Dashed, {}}));
   ASSERT_TRUE(axes.vline(AxisValue{"c"}, {}));
-  ASSERT_TRUE(axes.y_error_bars_shared(names_at({"a"}), floats({0}), floats({1}), "", {}, {}, false));
-  ASSERT_TRUE(axes.step_shared(names_at({"b", "a"}), floats({1, 2}), Step::Pre, {}));
+  ASSERT_TRUE(axes.y_error_bars(names_at({"a"}), floats({0}), floats({1}), "", {}, {}, false));
+  ASSERT_TRUE(axes.step(names_at({"b", "a"}), floats({1, 2}), Step::Pre, {}));
   const auto& marks = figure.axes()[0].marks;
   ASSERT_EQ(marks.size(), 5u);
   EXPECT_EQ(std::get<BarMark>(marks[0]).style.label, "sales");

@@ -253,13 +253,13 @@ TEST(Figure, GroupSettingsAreSetOnceForTheGroup) {
 TEST(Figure, RefusedCallsLeaveTheFigureAsItWas) {
   Figure figure = figure_with(2, 2, Share::All, Share::All);
   ASSERT_TRUE(figure.add_axes_at(at(0, 0), Scale::linear(), Scale::linear()));
-  ASSERT_TRUE(figure.axes_at_mut(0, 0)->line_shared(numbers_at({1}), floats({2}), {}));
+  ASSERT_TRUE(figure.axes_at_mut(0, 0)->line(numbers_at({1}), floats({2}), {}));
   const Figure before = figure;
   EXPECT_FALSE(figure.add_axes_at(at(1, 0), Scale::log({10}), Scale::linear()));
   EXPECT_FALSE(figure.add_axes_at(at(1, 0, 1, 2), Scale::linear(), Scale::category()));
   AxesMut axes = *figure.axes_at_mut(0, 0);
-  EXPECT_FALSE(axes.line_shared(numbers_at({1, 2}), floats({1}), {}));
-  EXPECT_FALSE(axes.scatter_shared(numbers_at({1}), floats({1e301}), {}));
+  EXPECT_FALSE(axes.line(numbers_at({1, 2}), floats({1}), {}));
+  EXPECT_FALSE(axes.scatter(numbers_at({1}), floats({1e301}), {}));
   EXPECT_FALSE(axes.xticks_labeled({1, 2}, {"a"}));
   EXPECT_FALSE(axes.legend_at(LegendStyle::Direct, LegendPosition::Best));
   EXPECT_EQ(figure, before);
@@ -269,7 +269,7 @@ TEST(Figure, CopiesShareMarkDataAndNothingElse) {
   Figure figure = figure_with(1, 1);
   ASSERT_TRUE(figure.add_axes_at({}, Scale::linear(), Scale::linear()));
   SharedFloats y = floats({1, 2});
-  ASSERT_TRUE(figure.axes_at_mut(0, 0)->line_shared(numbers_at({0, 1}), y, {}));
+  ASSERT_TRUE(figure.axes_at_mut(0, 0)->line(numbers_at({0, 1}), y, {}));
   Figure copy = figure;
   ASSERT_TRUE(copy.axes_at_mut(0, 0)->hline(1, {}));
   copy.title("copy");

@@ -24,8 +24,8 @@ using testing::numbers_at;
 Figure line_figure(double width = 4, double height = 3) {
   Figure figure = *Figure::make(Theme::pigment(), width, height);
   EXPECT_TRUE(figure.add_axes_at({0, 0}, Scale::linear(), Scale::linear()));
-  EXPECT_TRUE(figure.axes_at_mut(0, 0)->line_shared(numbers_at({0, 1, 2, 3}),
-                                                     floats({1, 4, 2, 8}), {"trend", {}, {}, {}}));
+  EXPECT_TRUE(figure.axes_at_mut(0, 0)->line(numbers_at({0, 1, 2, 3}), floats({1, 4, 2, 8}),
+                                             {"trend", {}, {}, {}}));
   return figure;
 }
 
@@ -116,7 +116,7 @@ TEST(FigureRender, ErrorsCarryTheRenderContextWithoutACellPrefix) {
   Figure figure = *Figure::make(Theme::pigment(), 4, 3);
   ASSERT_TRUE(figure.add_axes_at({0, 0}, Scale::category(), Scale::linear()));
   AxesMut axes = *figure.axes_at_mut(0, 0);
-  ASSERT_TRUE(axes.bar_shared(names({"a", "b"}), floats({1, 2}), {}));
+  ASSERT_TRUE(axes.bar(names({"a", "b"}), floats({1, 2}), {}));
   ASSERT_TRUE(axes.vline(std::string("z"), {}));
   Result<std::string> unknown = to_svg(figure, SvgText::Outlines);
   ASSERT_FALSE(unknown);

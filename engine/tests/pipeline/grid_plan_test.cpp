@@ -32,8 +32,8 @@ Figure grid_figure(std::uint32_t rows, std::uint32_t cols, Share share_x, double
       EXPECT_TRUE(figure.add_axes_at({r, c}, Scale::linear(), Scale::linear()));
       std::string label = "series " + std::to_string(r * cols + c);
       double top = static_cast<double>(1 + r + c);
-      EXPECT_TRUE(figure.axes_at_mut(r, c)->line_shared(numbers_at(x), floats({0, top}),
-                                                        {label, {}, {}, {}}));
+      EXPECT_TRUE(
+          figure.axes_at_mut(r, c)->line(numbers_at(x), floats({0, top}), {label, {}, {}, {}}));
     }
   }
   return figure;
@@ -109,7 +109,7 @@ TEST(GridPlan, DirectLabelPastItsCellNamesItsPanel) {
     AxesMut axes = *figure.axes_at_mut(0, c);
     axes.legend(LegendStyle::Direct);
     std::string label = c == 0 ? std::string(60, 'w') : "short";
-    ASSERT_TRUE(axes.line_shared(numbers_at({0, 1}), floats({0, 1}), {label, {}, {}, {}}));
+    ASSERT_TRUE(axes.line(numbers_at({0, 1}), floats({0, 1}), {label, {}, {}, {}}));
   }
   Result<std::string> svg = to_svg(figure, SvgText::Outlines);
   ASSERT_FALSE(svg);

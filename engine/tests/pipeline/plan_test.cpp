@@ -30,8 +30,8 @@ TEST(Plan, TickSetsAreThinnedUntilTheirLabelsFit) {
   for (double inches : {1.6, 2.0, 3.0, 6.0}) {
     Figure figure = *Figure::make(Theme::pigment(), inches, inches * 0.6);
     ASSERT_TRUE(figure.add_axes_at({0, 0}, Scale::linear(), Scale::linear()));
-    ASSERT_TRUE(figure.axes_at_mut(0, 0)->line_shared(
-        numbers_at({1234567, 9876543}), floats({0.000125, 0.987}), {}));
+    ASSERT_TRUE(figure.axes_at_mut(0, 0)->line(numbers_at({1234567, 9876543}),
+                                               floats({0.000125, 0.987}), {}));
     std::vector<Panel> built = panels(figure, resolve::resolve_figure_marks(figure), fonts());
     Result<FigurePlan> planned = plan(figure, built, fonts(), "Figure.to_svg()");
     ASSERT_TRUE(planned) << planned.error().display();
@@ -47,7 +47,7 @@ TEST(Plan, LabelsWiderThanTheirSpacingThinTheTickSet) {
     ASSERT_TRUE(figure.add_axes_at({0, 0}, Scale::linear(), Scale::linear()));
     AxesMut axes = *figure.axes_at_mut(0, 0);
     ASSERT_TRUE(axes.xtick_format(*TickFormat::affix({}, "", " kilometres per hour")));
-    ASSERT_TRUE(axes.line_shared(numbers_at({0, 100}), floats({0, 1}), {}));
+    ASSERT_TRUE(axes.line(numbers_at({0, 100}), floats({0, 1}), {}));
     std::vector<Panel> built = panels(figure, resolve::resolve_figure_marks(figure), fonts());
     Result<FigurePlan> planned = plan(figure, built, fonts(), "Figure.to_svg()");
     ASSERT_TRUE(planned) << planned.error().display();
@@ -59,7 +59,7 @@ TEST(Plan, LabelsWiderThanTheirSpacingThinTheTickSet) {
 TEST(Plan, CategoryTicksAreNeverThinned) {
   Figure figure = *Figure::make(Theme::pigment(), 1.6, 2);
   ASSERT_TRUE(figure.add_axes_at({0, 0}, Scale::category(), Scale::linear()));
-  ASSERT_TRUE(figure.axes_at_mut(0, 0)->bar_shared(
+  ASSERT_TRUE(figure.axes_at_mut(0, 0)->bar(
       lodra::testing::names({"alpha", "beta", "gamma", "delta"}), floats({1, 2, 3, 4}), {}));
   std::vector<Panel> built = panels(figure, resolve::resolve_figure_marks(figure), fonts());
   Result<FigurePlan> planned = plan(figure, built, fonts(), "Figure.to_svg()");
@@ -78,8 +78,8 @@ TEST(Plan, BestLegendMovesAwayFromTheData) {
   AxesMut axes = *figure.axes_at_mut(0, 0);
   ASSERT_TRUE(axes.legend_at(LegendStyle::Header, LegendPosition::Best));
   // One line runs along the top right, another along the bottom left.
-  ASSERT_TRUE(axes.line_shared(numbers_at({6, 10}), floats({10, 10}), {"high", {}, {}, {}}));
-  ASSERT_TRUE(axes.line_shared(numbers_at({0, 4}), floats({0, 0}), {"low", {}, {}, {}}));
+  ASSERT_TRUE(axes.line(numbers_at({6, 10}), floats({10, 10}), {"high", {}, {}, {}}));
+  ASSERT_TRUE(axes.line(numbers_at({0, 4}), floats({0, 0}), {"low", {}, {}, {}}));
   Result<FigurePlan> planned = plan_of(figure);
   ASSERT_TRUE(planned) << planned.error().display();
   const layout::Layout& placed = planned->panels[0].layout;
@@ -92,7 +92,7 @@ TEST(Plan, BestLegendMovesAwayFromTheData) {
   ASSERT_TRUE(unlabeled.add_axes_at({0, 0}, Scale::linear(), Scale::linear()));
   AxesMut bare = *unlabeled.axes_at_mut(0, 0);
   ASSERT_TRUE(bare.legend_at(LegendStyle::Header, LegendPosition::Best));
-  ASSERT_TRUE(bare.line_shared(numbers_at({0, 1}), floats({0, 1}), {}));
+  ASSERT_TRUE(bare.line(numbers_at({0, 1}), floats({0, 1}), {}));
   Result<FigurePlan> plain = plan_of(unlabeled);
   ASSERT_TRUE(plain) << plain.error().display();
   EXPECT_FALSE(plain->panels[0].layout.legend_backdrop.has_value());

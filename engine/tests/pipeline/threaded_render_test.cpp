@@ -36,10 +36,9 @@ Figure busy_figure(const std::string& title) {
   Figure figure = *Figure::make(Theme::pigment(), 4, 3);
   EXPECT_TRUE(figure.add_axes_at({0, 0}, Scale::linear(), Scale::linear()));
   AxesMut axes = *figure.axes_at_mut(0, 0);
-  EXPECT_TRUE(
-      axes.line_shared(numbers_at({0, 1, 2, 3}), floats({1, 4, 2, 8}), {"line", {}, {}, {}}));
-  EXPECT_TRUE(axes.scatter_shared(numbers_at({0.5, 1.5, 2.5}), floats({3, 1, 6}),
-                                  {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", {}, {}, {}}));
+  EXPECT_TRUE(axes.line(numbers_at({0, 1, 2, 3}), floats({1, 4, 2, 8}), {"line", {}, {}, {}}));
+  EXPECT_TRUE(axes.scatter(numbers_at({0.5, 1.5, 2.5}), floats({3, 1, 6}),
+                           {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", {}, {}, {}}));
   axes.title(title);
   figure.title("\xE4\xB8\xAD figure");
   return figure;

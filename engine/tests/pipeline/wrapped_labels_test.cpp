@@ -86,7 +86,7 @@ TEST(WrappedLabels, ThirtyLongCategoryNamesReadCleanly) {
     AxesMut axes = *figure.axes_at_mut(0, 0);
     axes.xtick_label_fit(TickLabelFit::Wrap);
     std::vector<double> values(names.size(), 1.0);
-    ASSERT_TRUE(axes.bar_shared(share_names(names), share_floats(values), {}));
+    ASSERT_TRUE(axes.bar(share_names(names), share_floats(values), {}));
     std::vector<Panel> built =
         panels(figure, resolve::resolve_figure_marks(figure), testing::fonts());
     Result<FigurePlan> planned = plan(figure, built, testing::fonts(), "Figure.to_svg()");

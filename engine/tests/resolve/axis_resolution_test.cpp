@@ -42,7 +42,7 @@ void expect_domain(const ResolvedAxis& axis, double low, double high) {
 
 Status line(Figure& f, std::int64_t col, std::initializer_list<double> x,
             std::initializer_list<double> y) {
-  return at(f, 0, col).line_shared(numbers_at(x), floats(y), {});
+  return at(f, 0, col).line(numbers_at(x), floats(y), {});
 }
 
 TEST(AxisResolution, XIsExactForLinesAndRoundedForPoints) {
@@ -51,11 +51,15 @@ TEST(AxisResolution, XIsExactForLinesAndRoundedForPoints) {
     std::function<void(Figure&)> build;  // two panels sharing x
     double low, high;
   } cases[] = {
-      {"lines only span their data", [](Figure& f) { line(f, 0, {0.3, 9.7}, {1, 2}); }, 0.3, 9.7},
+      {"lines only span their data",
+       [](Figure& f) {
+         line(f, 0, {0.3, 9.7}, {1, 2});
+       },
+       0.3, 9.7},
       {"a scatter in the other panel rounds and pads",
        [](Figure& f) {
          line(f, 0, {0.3, 9.7}, {1, 2});
-         ASSERT_TRUE(at(f, 0, 1).scatter_shared(numbers_at({5}), floats({1}), {}));
+         ASSERT_TRUE(at(f, 0, 1).scatter(numbers_at({5}), floats({1}), {}));
        },
        -0.5, 10.5},
       {"a reference line beyond line data stays exact",
@@ -67,8 +71,10 @@ TEST(AxisResolution, XIsExactForLinesAndRoundedForPoints) {
       {"reference spans alone are rounded",
        [](Figure& f) { ASSERT_TRUE(at(f, 0, 0).vspan(0.3, 9.7, {})); }, -0.5, 10.5},
       {"histograms are rounded",
-       [](Figure& f) { ASSERT_TRUE(at(f, 0, 1).hist_shared(floats({0.3, 9.7}), 3, {})); }, -0.5,
-       10.5},
+       [](Figure& f) {
+         ASSERT_TRUE(at(f, 0, 1).hist(floats({0.3, 9.7}), 3, {}));
+       },
+       -0.5, 10.5},
       {"no data: the default domain", [](Figure&) {}, 0, 1},
   };
   for (const Case& c : cases) {
@@ -91,35 +97,32 @@ TEST(AxisResolution, YKeepsZeroForBarsOnLinearAxesAndRestsOnTheBaseline) {
   } cases[] = {
       {"bars 3..97 start at 0", Scale::linear(),
        [](Figure& f) {
-         ASSERT_TRUE(at(f, 0, 0).bar_shared(names({"a", "b"}), floats({3, 97}), {}));
+         ASSERT_TRUE(at(f, 0, 0).bar(names({"a", "b"}), floats({3, 97}), {}));
        },
        0, 105, 0},
       {"bars 3..97 on log: the floor, lifted by the padding", Scale::log({10}),
        [](Figure& f) {
-         ASSERT_TRUE(at(f, 0, 0).bar_shared(names({"a", "b"}), floats({3, 97}), {}));
+         ASSERT_TRUE(at(f, 0, 0).bar(names({"a", "b"}), floats({3, 97}), {}));
        },
        1 / log_pad, 100 * log_pad, 0.05 / 1.1},
       {"a line off zero rests on the floor", Scale::linear(),
        [](Figure& f) {
-         ASSERT_TRUE(at(f, 0, 0).line_shared(names_at({"a", "b"}), floats({10.2, 19.7}), {}));
+         ASSERT_TRUE(at(f, 0, 0).line(names_at({"a", "b"}), floats({10.2, 19.7}), {}));
        },
        6.875, 20.625, 0.625 / 13.75},
       {"an hline at 100 extends data reaching 10", Scale::linear(),
        [](Figure& f) {
-         ASSERT_TRUE(at(f, 0, 0).line_shared(names_at({"a", "b"}), floats({0, 10}), {}));
+         ASSERT_TRUE(at(f, 0, 0).line(names_at({"a", "b"}), floats({0, 10}), {}));
          ASSERT_TRUE(at(f, 0, 0).hline(100, {}));
        },
        -5, 105, 5.0 / 110},
       {"bars below zero", Scale::linear(),
        [](Figure& f) {
-         ASSERT_TRUE(at(f, 0, 0).bar_shared(names({"a", "b"}), floats({-10, 30}), {}));
+         ASSERT_TRUE(at(f, 0, 0).bar(names({"a", "b"}), floats({-10, 30}), {}));
        },
        -12, 32, 12.0 / 44},
       {"no finite value: the default domain", Scale::linear(),
-       [](Figure& f) {
-         ASSERT_TRUE(at(f, 0, 0).bar_shared(names({"a"}), floats({NAN}), {}));
-       },
-       0, 1, 0},
+       [](Figure& f) { ASSERT_TRUE(at(f, 0, 0).bar(names({"a"}), floats({NAN}), {})); }, 0, 1, 0},
   };
   for (const Case& c : cases) {
     Figure figure = grid_figure({.x_scale = Scale::category(), .y_scale = c.y_scale});
@@ -134,9 +137,9 @@ TEST(AxisResolution, YKeepsZeroForBarsOnLinearAxesAndRestsOnTheBaseline) {
 TEST(AxisResolution, CategoriesInOrderOfFirstAppearanceOverTheGroup) {
   Figure figure =
       grid_figure({.rows = 1, .cols = 2, .share_x = Share::Row, .x_scale = Scale::category()});
-  ASSERT_TRUE(at(figure, 0, 0).bar_shared(names({"b", "a"}), floats({1, 2}), {}));
-  ASSERT_TRUE(at(figure, 0, 1).bar_shared(names({"a", "c"}), floats({1, 2}), {}));
-  ASSERT_TRUE(at(figure, 0, 1).line_shared(names_at({"c", "d"}), floats({1, 2}), {}));
+  ASSERT_TRUE(at(figure, 0, 0).bar(names({"b", "a"}), floats({1, 2}), {}));
+  ASSERT_TRUE(at(figure, 0, 1).bar(names({"a", "c"}), floats({1, 2}), {}));
+  ASSERT_TRUE(at(figure, 0, 1).line(names_at({"c", "d"}), floats({1, 2}), {}));
   ASSERT_TRUE(at(figure, 0, 1).vline(AxisValue{std::string("a")}, {}));
 
   Resolved resolved = resolve_group(figure, {0, 1});

@@ -21,7 +21,7 @@ constexpr std::string_view kContext = "Figure.to_svg()";
 Status bars(Figure& figure, std::int64_t row, std::int64_t col,
             std::initializer_list<const char*> categories) {
   std::vector<double> heights(categories.size(), 1.0);
-  return at(figure, row, col).bar_shared(names(categories), share_floats(heights), {});
+  return at(figure, row, col).bar(names(categories), share_floats(heights), {});
 }
 
 Status vline(Figure& figure, std::int64_t row, std::int64_t col, const char* category) {

@@ -28,7 +28,7 @@ LineStyle line_style(const char* label, ColorSpec color = {}) { return {label, c
 FilledStyle filled(const char* label, ColorSpec color = {}) { return {label, color}; }
 
 Status line(Figure& figure, std::int64_t row, std::int64_t col, LineStyle style) {
-  return at(figure, row, col).line_shared(numbers_at({1, 2}), floats({1, 2}), std::move(style));
+  return at(figure, row, col).line(numbers_at({1, 2}), floats({1, 2}), std::move(style));
 }
 
 // The colour of every series of every resolved mark, panel by panel.
@@ -82,9 +82,8 @@ TEST(MarkResolution, SeriesColorsFollowLabelsAcrossTheFigure) {
       {"a bar shares the colour of an earlier line; a band's new label takes the next index",
        [](Figure& f) {
          line(f, 0, 0, line_style("A"));
-         ASSERT_TRUE(at(f, 0, 1).band_shared(floats({1}), floats({0}), floats({1}),
-                                             filled("new")));
-         ASSERT_TRUE(at(f, 0, 2).hist_shared(floats({1, 2}), 2, filled("A")));
+         ASSERT_TRUE(at(f, 0, 1).band(floats({1}), floats({0}), floats({1}), filled("new")));
+         ASSERT_TRUE(at(f, 0, 2).hist(floats({1, 2}), 2, filled("A")));
        },
        {p0, p1, p0}},
       {"exact colours and palette entries stay out of the label map",
@@ -153,8 +152,8 @@ TEST(MarkResolution, SizesComeFromTheSettingOrTheThemeWithinBounds) {
 
   Figure figure = grid_figure({});
   AxesMut axes = at(figure, 0, 0);
-  ASSERT_TRUE(axes.line_shared(numbers_at({1}), floats({1}), {"", {}, {}, *SizeSpec::times(2)}));
-  ASSERT_TRUE(axes.scatter_shared(numbers_at({1}), floats({1}), {}));
+  ASSERT_TRUE(axes.line(numbers_at({1}), floats({1}), {"", {}, {}, *SizeSpec::times(2)}));
+  ASSERT_TRUE(axes.scatter(numbers_at({1}), floats({1}), {}));
   auto marks = resolve_figure_marks(figure);
   EXPECT_EQ(std::get<Line>(marks[0][0].kind).width, 2 * figure.theme().line_width);
   EXPECT_EQ(std::get<Scatter>(marks[0][1].kind).size, figure.theme().marker_size);
@@ -167,7 +166,7 @@ TEST(MarkResolution, DerivedDataAndSharedLists) {
   ASSERT_TRUE(left.box_plot(names({"a", "b"}), {samples, floats({kNaN})}, {}));
   ASSERT_TRUE(left.violin(names({"a"}), {floats({1, 2})}, {}));
   ASSERT_TRUE(left.stacked_bar(names({"a"}), {{"", floats({3}), {}}, {"", floats({-2}), {}}}));
-  ASSERT_TRUE(left.line_shared(testing::names_at({"a"}), floats({1}), {}));
+  ASSERT_TRUE(left.line(testing::names_at({"a"}), floats({1}), {}));
 
   auto marks = resolve_figure_marks(figure);
   ASSERT_EQ(marks.size(), 2u);
@@ -195,13 +194,12 @@ TEST(MarkResolution, DerivedDataAndSharedLists) {
 TEST(MarkResolution, HistogramsAndTheBubbleSizeReference) {
   Figure figure = grid_figure({.rows = 1, .cols = 2});
   AxesMut left = at(figure, 0, 0);
-  ASSERT_TRUE(left.hist_shared(floats({0, 1, 2, 3, 4}), 4, {}));
-  ASSERT_TRUE(left.hist_shared(floats({kNaN}), 3, {}));
+  ASSERT_TRUE(left.hist(floats({0, 1, 2, 3, 4}), 4, {}));
+  ASSERT_TRUE(left.hist(floats({kNaN}), 3, {}));
   // Only points with both coordinates count toward the reference: the 500 is left out.
-  ASSERT_TRUE(left.bubbles_shared(floats({1, kNaN}), floats({1, 1}), floats({40, 500}), "", {},
-                                  {}));
-  ASSERT_TRUE(left.bubbles_shared(floats({1}), floats({1}), floats({90}), "", {}, {}));
-  ASSERT_TRUE(at(figure, 0, 1).bubbles_shared(floats({1}), floats({1}), floats({7}), "", {}, {}));
+  ASSERT_TRUE(left.bubbles(floats({1, kNaN}), floats({1, 1}), floats({40, 500}), "", {}, {}));
+  ASSERT_TRUE(left.bubbles(floats({1}), floats({1}), floats({90}), "", {}, {}));
+  ASSERT_TRUE(at(figure, 0, 1).bubbles(floats({1}), floats({1}), floats({7}), "", {}, {}));
 
   auto marks = resolve_figure_marks(figure);
   const auto& hist = std::get<Hist>(marks[0][0].kind);

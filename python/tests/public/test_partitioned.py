@@ -70,6 +70,10 @@ def within_limits(ax: Any, x: Any, y: Any, data: Any = None) -> None:
     ax.vline(990.0)
 
 
+def scatter(ax: Any, x: Any, y: Any, data: Any = None) -> None:
+    ax.scatter(x, y, data=data)
+
+
 CASES = [
     (walk, line, 1), (ties, line, 1), (gaps, line, 1), (gaps, area, 1), (short, line, 1),
     (walk, area_beside_a_wider_line, 1), (walk, within_limits, 1), (walk, line, 2),
@@ -225,3 +229,42 @@ def test_scatter_reads_every_point_up_to_its_limit(client: Any,
         Figure().add_axes().scatter(data["t"], data["v"])
     with pytest.raises(TypeError, match=r"Axes.step\(\): x is a dask"):
         Figure().add_axes().step(data["t"], data["v"])
+
+
+@pytest.mark.parametrize("points, draw, grid", CASES[:5] + [CASES[7]])
+def test_duckdb_relations_draw_as_in_memory(points: Callable[[int, int], Any], draw: Any,
+                                            grid: int) -> None:
+    duckdb = pytest.importorskip("duckdb")
+    pd = pytest.importorskip("pandas")
+    x, y = points(200_000, 9)
+    relation = duckdb.from_df(pd.DataFrame({"t": x, "v": y}))
+    assert same(drawn(draw, "t", "v", grid, data=relation), drawn(draw, x, y, grid))
+
+
+def test_duckdb_queries_set_the_order_and_refusals_name_the_fault() -> None:
+    duckdb = pytest.importorskip("duckdb")
+    pd = pytest.importorskip("pandas")
+    x, y = walk(20_000, 2)
+    shuffled = pd.DataFrame({"t": x, "v": y}).sample(frac=1.0, random_state=1)
+    connection = duckdb.connect()
+    connection.register("shuffled", shuffled)
+    ordered = connection.sql('SELECT t AS "when", v FROM shuffled ORDER BY t')
+    assert same(drawn(line, "when", "v", data=ordered), drawn(line, x, y))
+    assert same(drawn(scatter, "t", "v", data=connection.sql("SELECT * FROM shuffled")),
+                drawn(scatter, shuffled["t"].to_numpy(), shuffled["v"].to_numpy()))
+
+    def relation(t: list[Any], v: list[Any]) -> Any:
+        return duckdb.from_df(pd.DataFrame({"t": t, "v": v}))
+
+    refused = [
+        ("t", relation([2.0, 1.0, 3.0], [1.0] * 3), DataError, "x decreases"),
+        ("t", relation([1.0, 2.0, 3.0], [1.0, -math.inf, 0]), DataError,
+         "y holds -inf; values must be finite"),
+        ("t", relation([1.0, 2.0], ["1", "two"]), TypeError, "x and y must hold numbers"),
+        ("time", relation([1.0], [1.0]), ValueError, "'time' is not a column of the relation"),
+    ]
+    for x_name, data, error, message in refused:
+        figure = Figure()
+        with pytest.raises(error, match=message):
+            figure.add_axes().line(x_name, "v", data=data)
+        assert same(figure.to_svg(), EMPTY_AXES())

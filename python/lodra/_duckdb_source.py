@@ -1,0 +1,133 @@
+"""Two columns of a DuckDB relation, reduced by DuckDB queries: the thinning runs inside the
+database, and only the points it keeps reach Python.
+
+A relation is drawn in the order of its rows as DuckDB reads them (the order of its table or
+frame, or the order its query sets with ORDER BY), so x must not decrease along it, as with
+the other partitioned sources. Each query mirrors a numpy step of `_chunk_summary` and `_m4`
+with the same float64 operations, so it keeps the same points."""
+
+from __future__ import annotations
+
+import math
+import sys
+from collections.abc import Callable
+from typing import Any
+
+from lodra._chunk_summary import Summary
+from lodra._m4 import Grid
+from lodra._partitioned import Source, known_range, or_nan
+
+# Every query reads the relation as the view `points`: the row number `i` (in DuckDB's reading
+# order) and x and y as doubles, NULL read as NaN.
+_COLUMNS = ("SELECT row_number() OVER () AS i, "
+            "coalesce(CAST({x} AS DOUBLE), 'NaN'::DOUBLE) AS x, "
+            "coalesce(CAST({y} AS DOUBLE), 'NaN'::DOUBLE) AS y FROM line")
+
+_SUMMARY = """
+SELECT count(*),
+       min(x) FILTER (WHERE isfinite(x)), max(x) FILTER (WHERE isfinite(x)),
+       min(y) FILTER (WHERE isfinite(y)), max(y) FILTER (WHERE isfinite(y)),
+       arg_min(x, i) FILTER (WHERE NOT isnan(x)), arg_max(x, i) FILTER (WHERE NOT isnan(x)),
+       (SELECT coalesce(bool_and(rises), true)
+        FROM (SELECT x >= lag(x) OVER (ORDER BY i) AS rises FROM points WHERE NOT isnan(x)))
+FROM points
+"""
+
+# NaN sorts above every number in DuckDB, so each test excludes NaN itself.
+_REFUSALS = [
+    ("isinf({v})", "values must be finite", False),
+    ("NOT isnan({v}) AND abs({v}) > 1e300", "magnitudes must not exceed 1e300", False),
+    ("NOT isnan({v}) AND {v} <= 0", "values must be positive", True),
+    ("NOT isnan({v}) AND {v} < 1e-300", "values must be at least 1e-300", True),
+]
+
+# Of each run of points in one bucket (missing points share the key -1), the first, last,
+# first lowest and first highest row, as `_m4.kept_positions` keeps them.
+_REDUCED = """
+WITH keyed AS (
+  SELECT i, x, y,
+         CASE WHEN NOT (isfinite(x) AND isfinite(y)) THEN -1.0
+              ELSE least(CASE WHEN raw > 0 THEN raw ELSE 0.0 END, {last_bucket}) END AS key,
+         CASE WHEN isfinite(y) THEN y END AS known
+  FROM (SELECT *, floor((x * {half} - {low}) / {width} * {buckets}) AS raw FROM points)),
+starts AS (
+  SELECT *, CASE WHEN key IS DISTINCT FROM lag(key) OVER (ORDER BY i) THEN 1 ELSE 0 END
+            AS starts_run
+  FROM keyed),
+runs AS (SELECT *, sum(starts_run) OVER (ORDER BY i) AS run FROM starts),
+extremes AS (
+  SELECT *, min(known) OVER (PARTITION BY run) AS lowest,
+            max(known) OVER (PARTITION BY run) AS highest
+  FROM runs),
+kept AS (
+  SELECT unnest([min(i), max(i), min(i) FILTER (WHERE known = lowest),
+                 min(i) FILTER (WHERE known = highest)]) AS i
+  FROM extremes GROUP BY run)
+SELECT x, y FROM points WHERE i IN (SELECT i FROM kept) ORDER BY i
+"""
+
+
+class DuckdbSource(Source):
+    """Columns `x` and `y` of a DuckDB relation."""
+
+    def __init__(self, relation: Any, x: str, y: str, call: str) -> None:
+        names = list(relation.columns)
+        for name in (x, y):
+            if name not in names:
+                raise ValueError(f"{call}: {name!r} is not a column of the relation; it has "
+                                 f"{', '.join(map(repr, names))}.")
+        self._points = relation.query("line", _COLUMNS.format(x=_quoted(x), y=_quoted(y)))
+        self._call = call
+
+    def summary(self, y_log: bool) -> Summary:
+        row = self._rows(_SUMMARY)[0]
+        count, x_low, x_high, y_low, y_high, first_x, last_x, is_sorted = row
+        return Summary(count, known_range(x_low, x_high), known_range(y_low, y_high),
+                       or_nan(first_x), or_nan(last_x), bool(is_sorted),
+                       self._refused("x", False) or self._refused("y", y_log))
+
+    def reduced(self, grid: Grid) -> tuple[Any, Any]:
+        half = 1.0 if math.isfinite(grid.high - grid.low) else 0.5
+        low = grid.low * half
+        query = _REDUCED.format(half=_literal(half), low=_literal(low),
+                                width=_literal(grid.high * half - low),
+                                buckets=_literal(float(grid.buckets)),
+                                last_bucket=_literal(float(grid.buckets - 1)))
+        return self._columns_of(query)
+
+    def gathered(self) -> tuple[Any, Any]:
+        return self._columns_of("SELECT x, y FROM points ORDER BY i")
+
+    def _refused(self, name: str, log: bool) -> tuple[str, float, str] | None:
+        for test, reason, needs_log in _REFUSALS:
+            if needs_log and not log:
+                continue
+            hit = self._rows(f"SELECT {name} FROM points WHERE {test.format(v=name)} "
+                             "ORDER BY i LIMIT 1")
+            if hit:
+                return (name, float(hit[0][0]), reason)
+        return None
+
+    def _fetched(self, sql: str, fetch: Callable[[Any], Any]) -> Any:
+        duckdb = sys.modules["duckdb"]
+        try:
+            return fetch(self._points.query("points", sql))
+        except duckdb.ConversionException as error:
+            raise TypeError(f"{self._call}: x and y must hold numbers; DuckDB could not read "
+                            f"them as such ({error}).") from None
+
+    def _rows(self, sql: str) -> list[Any]:
+        return list(self._fetched(sql, lambda result: result.fetchall()))
+
+    def _columns_of(self, sql: str) -> tuple[Any, Any]:
+        columns = self._fetched(sql, lambda result: result.fetchnumpy())
+        return columns["x"].astype("float64"), columns["y"].astype("float64")
+
+
+def _quoted(name: str) -> str:
+    return '"' + name.replace('"', '""') + '"'
+
+
+def _literal(value: float) -> str:
+    """A double literal that reads back as exactly `value`."""
+    return f"CAST('{value!r}' AS DOUBLE)"
