@@ -14,15 +14,17 @@
 
 namespace {
 
+using lodra::layout::fit_x_labels;
+using lodra::layout::InsetEdges;
 using lodra::layout::TickLabelExtent;
-namespace inset = lodra::layout::inset;
+using lodra::layout::widest_label_that_fits;
 
-constexpr inset::Edges kEdges{.default_left = 30,
-                              .most_left = 84,
-                              .least_right = 228,
-                              .default_right = 300,
-                              .low = 6,
-                              .high = 306};
+constexpr InsetEdges kEdges{.default_left = 30,
+                            .most_left = 84,
+                            .least_right = 228,
+                            .default_right = 300,
+                            .low = 6,
+                            .high = 306};
 
 std::vector<TickLabelExtent> categories(std::size_t count, double half_width) {
   std::vector<TickLabelExtent> labels(count);
@@ -32,7 +34,7 @@ std::vector<TickLabelExtent> categories(std::size_t count, double half_width) {
 
 void BM_InsetFit(benchmark::State& state) {
   const auto labels = categories(static_cast<std::size_t>(state.range(0)), 1);
-  for (auto _ : state) benchmark::DoNotOptimize(inset::fit_x_labels(kEdges, labels));
+  for (auto _ : state) benchmark::DoNotOptimize(fit_x_labels(kEdges, labels));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_InsetFit)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchmark::kMillisecond);
@@ -40,7 +42,7 @@ BENCHMARK(BM_InsetFit)->RangeMultiplier(10)->Range(1'000, 100'000)->Unit(benchma
 // Labels too wide to fit: the search runs its full bisection.
 void BM_WidestLabelThatFits(benchmark::State& state) {
   const auto labels = categories(static_cast<std::size_t>(state.range(0)), 100);
-  for (auto _ : state) benchmark::DoNotOptimize(inset::widest_label_that_fits(kEdges, labels));
+  for (auto _ : state) benchmark::DoNotOptimize(widest_label_that_fits(kEdges, labels));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_WidestLabelThatFits)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets the machine up, then runs every test: the engine's C++ tests, then the Python tests and the
-# gallery from the installed wheel, then a short run of every fuzz target. Fails if any of them
-# fails.
+# gallery from the installed wheel, then a short run of every fuzz target, then the engine tests
+# under the sanitizers. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +22,6 @@ bash scripts/wheel_check.sh build/dist
 # A minute of every fuzz target, under AddressSanitizer and UndefinedBehaviorSanitizer (a long
 # run is described in fuzz/README.md).
 bash scripts/fuzz.sh 60
+# The engine tests under the same sanitizers, on the fuzz targets' build of the engine (only the
+# tests are added to it), and the threaded rendering test under ThreadSanitizer.
+bash scripts/sanitize.sh

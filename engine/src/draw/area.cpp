@@ -35,7 +35,7 @@ class Baseline {
   FillPoint crossing(const FillPoint& a, const FillPoint& b) const {
     const double middle = std::midpoint(a.x, b.x);
     const double x = geometry::crossing(a.y, a.x, b.y, b.x, y_, middle).value_or(middle);
-    return {x, y_, value_, value_};
+    return {{x, y_}, value_, value_};
   }
 
  private:
@@ -119,7 +119,7 @@ void mark_items(const PanelContext& panel, const resolve::Area& mark,
     outline.clear();
     for (const geometry::ClampedPoint& p : outlines[i]) {
       const geometry::PlotPoint at = wide.clip.plot_point(p.x, p.y);
-      outline.push_back({at.x, at.y, p.y, p.unclamped_y});
+      outline.push_back({at, p.y, p.unclamped_y});
     }
     area_fills(panel, outline, mark.color, items);
   }

@@ -15,11 +15,9 @@ namespace lodra::draw {
 // Where a stretch of an outline lies relative to the baseline (on the page, y grows down).
 enum class BaselineSide : std::uint8_t { Below, On, Above };
 
-// A point of an area outline: where it lies on the page, and its y in axis coordinates after
-// and before it was clamped into the plot.
-struct FillPoint {
-  double x = 0;
-  double y = 0;
+// A point of an area outline on the page, with its y in axis coordinates after and before it was
+// clamped into the plot.
+struct FillPoint : geometry::PlotPoint {
   double axis_y = 0;
   double unclamped_y = 0;
   friend bool operator==(const FillPoint&, const FillPoint&) = default;

@@ -78,14 +78,14 @@ void fill_polygon(const PanelContext& panel, std::vector<geometry::AxisPoint>& p
 }  // namespace
 
 void clipped_area(const geometry::ClipRect& rect, std::vector<geometry::AxisPoint>& polygon) {
-  const double x_middle = std::midpoint(rect.x_min, rect.x_max);
-  const double y_middle = std::midpoint(rect.y_min, rect.y_max);
+  const double x_middle = std::midpoint(rect.min_x, rect.max_x);
+  const double y_middle = std::midpoint(rect.min_y, rect.max_y);
   // In axis coordinates y grows upward: the plot's top edge is the high y bound.
   const HalfPlane planes[] = {
-      {true, true, rect.x_min, y_middle},
-      {false, false, rect.y_max, x_middle},
-      {false, true, rect.y_min, x_middle},
-      {true, false, rect.x_max, y_middle},
+      {true, true, rect.min_x, y_middle},
+      {false, false, rect.max_y, x_middle},
+      {false, true, rect.min_y, x_middle},
+      {true, false, rect.max_x, y_middle},
   };
   std::vector<geometry::AxisPoint> scratch;
   scratch.reserve(polygon.size() + 4);

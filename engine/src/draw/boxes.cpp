@@ -72,10 +72,10 @@ class BoxDrawing {
   // The box clamped to the visible window: its fill, and its outline added to `outline`.
   void add_box(const Slot& slot, double q1, double q3, Rgba color, scene::Path& outline) const {
     const geometry::ClipRect window = visible_rect(clip_);
-    const double left = std::clamp(slot.left, window.x_min, window.x_max);
-    const double right = std::clamp(slot.right, window.x_min, window.x_max);
-    const double bottom = std::clamp(q1, window.y_min, window.y_max);
-    const double top = std::clamp(q3, window.y_min, window.y_max);
+    const double left = std::clamp(slot.left, window.min_x, window.max_x);
+    const double right = std::clamp(slot.right, window.min_x, window.max_x);
+    const double bottom = std::clamp(q1, window.min_y, window.max_y);
+    const double top = std::clamp(q3, window.min_y, window.max_y);
     if (!(right - left > 0) || !(top - bottom > 0)) return;
     scene::Path box = rectangle(to_plot(clip_, left, bottom), to_plot(clip_, right, top));
     outline.append(box);

@@ -40,24 +40,24 @@ Breaks edge_line_breaks(const geometry::ClipRect& rect, geometry::AxisPoint a,
                         geometry::AxisPoint b) {
   Breaks breaks;
   const double y_low = std::min(a.y, b.y), y_high = std::max(a.y, b.y);
-  for (double x : {rect.x_min, rect.x_max}) {
+  for (double x : {rect.min_x, rect.max_x}) {
     if (!strictly_between(x, a.x, b.x)) continue;
-    const auto y = geometry::crossing(a.x, a.y, b.x, b.y, x, std::midpoint(rect.y_min, rect.y_max));
+    const auto y = geometry::crossing(a.x, a.y, b.x, b.y, x, std::midpoint(rect.min_y, rect.max_y));
     if (!y) continue;
     breaks.add({(x - a.x) / (b.x - a.x),
-                {x, std::clamp(*y, rect.y_min, rect.y_max), std::clamp(*y, y_low, y_high)}});
+                {{x, std::clamp(*y, rect.min_y, rect.max_y)}, std::clamp(*y, y_low, y_high)}});
   }
-  for (double y : {rect.y_min, rect.y_max}) {
+  for (double y : {rect.min_y, rect.max_y}) {
     if (!strictly_between(y, a.y, b.y)) continue;
-    const auto x = geometry::crossing(a.y, a.x, b.y, b.x, y, std::midpoint(rect.x_min, rect.x_max));
+    const auto x = geometry::crossing(a.y, a.x, b.y, b.x, y, std::midpoint(rect.min_x, rect.max_x));
     if (!x) continue;
-    breaks.add({(y - a.y) / (b.y - a.y), {std::clamp(*x, rect.x_min, rect.x_max), y, y}});
+    breaks.add({(y - a.y) / (b.y - a.y), {{std::clamp(*x, rect.min_x, rect.max_x), y}, y}});
   }
   return breaks;
 }
 
 geometry::ClampedPoint clamped(const geometry::ClipRect& rect, geometry::AxisPoint p) {
-  return {std::clamp(p.x, rect.x_min, rect.x_max), std::clamp(p.y, rect.y_min, rect.y_max), p.y};
+  return {{std::clamp(p.x, rect.min_x, rect.max_x), std::clamp(p.y, rect.min_y, rect.max_y)}, p.y};
 }
 
 void push_distinct(geometry::Polylines<geometry::ClampedPoint>& outlines,

@@ -5,8 +5,8 @@
 namespace lodra::draw {
 
 geometry::PlotPoint LineClip::plot_point(double axis_x, double axis_y) const {
-  return {std::clamp(x.to_plot(axis_x), clamp.x_min, clamp.x_max),
-          std::clamp(y.to_plot(axis_y), clamp.y_min, clamp.y_max)};
+  return {std::clamp(x.to_plot(axis_x), clamp.min_x, clamp.max_x),
+          std::clamp(y.to_plot(axis_y), clamp.min_y, clamp.max_y)};
 }
 
 geometry::Polylines<geometry::PlotPoint> LineClip::to_plot(

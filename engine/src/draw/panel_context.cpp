@@ -33,8 +33,8 @@ WidenedClip PanelContext::widened(double margin) const {
   const double dx = margin * x_per_point();
   const double dy = margin * y_per_point();
   LineClip wide = clip;
-  wide.clamp = {clip.clamp.x_min - margin, clip.clamp.y_min - margin, clip.clamp.x_max + margin,
-                clip.clamp.y_max + margin};
+  wide.clamp = {clip.clamp.min_x - margin, clip.clamp.min_y - margin, clip.clamp.max_x + margin,
+                clip.clamp.max_y + margin};
   return {{clip.x.low - dx, clip.y.low - dy, clip.x.high + dx, clip.y.high + dy}, wide};
 }
 

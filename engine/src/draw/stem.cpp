@@ -15,7 +15,7 @@ namespace {
 scene::Path stem_path(const PanelContext& panel, std::span<const double> xs,
                       std::span<const double> ys, double width) {
   const WidenedClip wide = panel.widened(width / 2);
-  const geometry::ClipRect rect{wide.bounds.x_min, panel.clip.y.low, wide.bounds.x_max,
+  const geometry::ClipRect rect{wide.bounds.min_x, panel.clip.y.low, wide.bounds.max_x,
                                 panel.clip.y.high};
   const double base = panel.baseline_value();
   scene::Path path;

@@ -23,10 +23,10 @@ constexpr double kEdgeSlack = 1e-12;
 
 Outcode outcode(const ClipRect& rect, AxisPoint p) {
   Outcode code = 0;
-  if (p.x < rect.x_min) code |= kLeft;
-  if (p.x > rect.x_max) code |= kRight;
-  if (p.y < rect.y_min) code |= kBelow;
-  if (p.y > rect.y_max) code |= kAbove;
+  if (p.x < rect.min_x) code |= kLeft;
+  if (p.x > rect.max_x) code |= kRight;
+  if (p.y < rect.min_y) code |= kBelow;
+  if (p.y > rect.max_y) code |= kAbove;
   return code;
 }
 
@@ -38,20 +38,20 @@ class Candidates {
   std::span<const AxisPoint> points() const { return {points_.data(), count_}; }
 
   void add_edge_crossings(const ClipRect& rect, AxisPoint a, AxisPoint b) {
-    const double height_slack = kEdgeSlack * (rect.y_max - rect.y_min);
-    const double width_slack = kEdgeSlack * (rect.x_max - rect.x_min);
-    const double y_middle = std::midpoint(rect.y_min, rect.y_max);
-    const double x_middle = std::midpoint(rect.x_min, rect.x_max);
-    for (double x : {rect.x_min, rect.x_max}) {
+    const double height_slack = kEdgeSlack * (rect.max_y - rect.min_y);
+    const double width_slack = kEdgeSlack * (rect.max_x - rect.min_x);
+    const double y_middle = std::midpoint(rect.min_y, rect.max_y);
+    const double x_middle = std::midpoint(rect.min_x, rect.max_x);
+    for (double x : {rect.min_x, rect.max_x}) {
       const auto y = crossing(a.x, a.y, b.x, b.y, x, y_middle);
-      if (y && *y >= rect.y_min - height_slack && *y <= rect.y_max + height_slack) {
-        add({x, std::clamp(*y, rect.y_min, rect.y_max)});
+      if (y && *y >= rect.min_y - height_slack && *y <= rect.max_y + height_slack) {
+        add({x, std::clamp(*y, rect.min_y, rect.max_y)});
       }
     }
-    for (double y : {rect.y_min, rect.y_max}) {
+    for (double y : {rect.min_y, rect.max_y}) {
       const auto x = crossing(a.y, a.x, b.y, b.x, y, x_middle);
-      if (x && *x >= rect.x_min - width_slack && *x <= rect.x_max + width_slack) {
-        add({std::clamp(*x, rect.x_min, rect.x_max), y});
+      if (x && *x >= rect.min_x - width_slack && *x <= rect.max_x + width_slack) {
+        add({std::clamp(*x, rect.min_x, rect.max_x), y});
       }
     }
   }
@@ -64,8 +64,8 @@ class Candidates {
 // Whether p comes before q along the travel from a to b: compared on the coordinate in which
 // they differ more relative to the rectangle's size.
 bool travels_before(const ClipRect& rect, AxisPoint a, AxisPoint b, AxisPoint p, AxisPoint q) {
-  const double width = rect.x_max - rect.x_min;
-  const double height = rect.y_max - rect.y_min;
+  const double width = rect.max_x - rect.min_x;
+  const double height = rect.max_y - rect.min_y;
   const bool by_x = std::fabs(p.x - q.x) * height >= std::fabs(p.y - q.y) * width;
   return by_x ? (p.x - q.x) * (b.x - a.x) < 0 : (p.y - q.y) * (b.y - a.y) < 0;
 }

@@ -17,25 +17,23 @@ struct PlotPoint {
   friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
 };
 
-// A point of an outline clamped into a rectangle, in axis coordinates, with the y it had before
-// clamping: area fills compare the two to scale their gradient.
-struct ClampedPoint {
-  double x = 0;
-  double y = 0;
+// A point of an outline clamped into a rectangle, with the y it had before clamping: area fills
+// compare the two to scale their gradient.
+struct ClampedPoint : AxisPoint {
   double unclamped_y = 0;
   friend bool operator==(const ClampedPoint&, const ClampedPoint&) = default;
 };
 
 // An axis-aligned rectangle in whatever coordinates a caller clips in; min ≤ max on both axes.
 struct ClipRect {
-  double x_min = 0;
-  double y_min = 0;
-  double x_max = 0;
-  double y_max = 0;
+  double min_x = 0;
+  double min_y = 0;
+  double max_x = 0;
+  double max_y = 0;
   friend bool operator==(const ClipRect&, const ClipRect&) = default;
 
   bool contains(double x, double y) const {
-    return x >= x_min && x <= x_max && y >= y_min && y <= y_max;
+    return x >= min_x && x <= max_x && y >= min_y && y <= max_y;
   }
 };
 

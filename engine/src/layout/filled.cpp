@@ -33,7 +33,7 @@ void Filled::add_edge(geometry::PlotPoint from, geometry::PlotPoint to) {
 
 double Filled::area_within(const geometry::ClipRect& box) const {
   if (edges_.empty()) return 0;
-  const double low = std::max(box.y_min, ys_.front()), high = std::min(box.y_max, ys_.back());
+  const double low = std::max(box.min_y, ys_.front()), high = std::min(box.max_y, ys_.back());
   if (!(low < high)) return 0;
   std::vector<const Edge*> active;
   std::vector<Crossing> crossings;
@@ -52,7 +52,7 @@ double Filled::area_within(const geometry::ClipRect& box) const {
     const double row_height = band / rows;
     for (double row = 0; row < rows; ++row) {
       const double y = top + (row + 0.5) * row_height;
-      area += covered_length(active, y, box.x_min, box.x_max, crossings) * row_height;
+      area += covered_length(active, y, box.min_x, box.max_x, crossings) * row_height;
     }
     top = bottom;
   }

@@ -38,7 +38,7 @@ std::optional<geometry::ClipRect> cut_to(const Rect& box, const Rect& plot) {
   const geometry::ClipRect cut{std::max(box.left, plot.left), std::max(box.top, plot.top),
                                std::min(box.right(), plot.right()),
                                std::min(box.bottom(), plot.bottom())};
-  if (!(cut.x_min <= cut.x_max && cut.y_min <= cut.y_max)) return std::nullopt;
+  if (!(cut.min_x <= cut.max_x && cut.min_y <= cut.max_y)) return std::nullopt;
   return cut;
 }
 

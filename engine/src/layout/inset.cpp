@@ -7,7 +7,7 @@
 
 #include "layout/cap_search.h"
 
-namespace lodra::layout::inset {
+namespace lodra::layout {
 
 namespace {
 
@@ -34,11 +34,11 @@ bool turns_left(Point o, Point a, Point b) {
   return (a.t - o.t) * (b.value - o.value) - (a.value - o.value) * (b.t - o.t) >= 0;
 }
 
-std::vector<Point> points(std::span<const Requirement> requirements, double sign,
+std::vector<Point> points(std::span<const InsetRequirement> requirements, double sign,
                           bool (*keep)(Point)) {
   std::vector<Point> result;
   result.reserve(requirements.size());
-  for (const Requirement& r : requirements) {
+  for (const InsetRequirement& r : requirements) {
     Point p{r.t, sign * r.value};
     if (keep(p)) result.push_back(p);
   }
@@ -111,7 +111,7 @@ bool any_point(Point) { return true; }
 // The least slope from a point of `from` to a point of `to` strictly right of it, +∞ when there
 // is no such pair: a sweep in ascending t over the upper hull of `from`, O(n log n). From the
 // left, the highest point at one t always gives the least slope, so only it enters the hull.
-double least_slope(std::span<const Requirement> from, std::span<const Requirement> to,
+double least_slope(std::span<const InsetRequirement> from, std::span<const InsetRequirement> to,
                    double sign) {
   std::vector<Point> left = highest_per_t(sorted_by_t(points(from, sign, is_finite)));
   UpperHull hull;
@@ -143,7 +143,7 @@ bool has_value(Point p) { return !std::isnan(p.value); }
 // Whether a lower and an upper requirement at the same point contradict each other. Rounding
 // is monotonic, so the highest lower value at each t decides; a NaN t is the same point as
 // every other.
-bool contradicts(const Requirements& requirements) {
+bool contradicts(const InsetRequirements& requirements) {
   auto contradiction = [](double upper, double lower) { return upper - lower < -kSlack; };
   std::vector<Point> lower = highest_per_t(sorted_by_t(points(requirements.lower, 1, is_ordered)));
   for (Point upper : points(requirements.upper, 1, is_ordered)) {
@@ -175,9 +175,9 @@ bool contradicts(const Requirements& requirements) {
 // A lower requirement left of an upper one bounds D from above by the slope between them; one
 // right of it bounds D from below, and the steepest such slope is the least slope with values
 // negated.
-std::optional<WidthRange> allowed_widths(const Requirements& requirements) {
+std::optional<InsetWidths> allowed_widths(const InsetRequirements& requirements) {
   if (contradicts(requirements)) return std::nullopt;
-  WidthRange range;
+  InsetWidths range;
   range.most = least_slope(requirements.lower, requirements.upper, 1);
   range.least = std::max(range.least, -least_slope(requirements.upper, requirements.lower, -1));
   return range;
@@ -186,17 +186,17 @@ std::optional<WidthRange> allowed_widths(const Requirements& requirements) {
 namespace {
 
 // The smallest left edge meeting every lower requirement at plot width `width`.
-double least_left(std::span<const Requirement> lower, double width) {
+double least_left(std::span<const InsetRequirement> lower, double width) {
   double left = -kInfinity;
-  for (const Requirement& r : lower) left = std::max(left, r.value - r.t * width);
+  for (const InsetRequirement& r : lower) left = std::max(left, r.value - r.t * width);
   return left;
 }
 
 // The largest right edge that keeps every upper requirement with t > 0 with the left edge at
 // `left`.
-double most_right(std::span<const Requirement> upper, double left) {
+double most_right(std::span<const InsetRequirement> upper, double left) {
   double right = kInfinity;
-  for (const Requirement& r : upper) {
+  for (const InsetRequirement& r : upper) {
     if (r.t > 0) right = std::min(right, (r.value - (1 - r.t) * left) / r.t);
   }
   return right;
@@ -204,15 +204,16 @@ double most_right(std::span<const Requirement> upper, double left) {
 
 // The smallest left edge that keeps every lower requirement with t < 1 with the right edge at
 // `right`.
-double least_left_for(std::span<const Requirement> lower, double right) {
+double least_left_for(std::span<const InsetRequirement> lower, double right) {
   double left = -kInfinity;
-  for (const Requirement& r : lower) {
+  for (const InsetRequirement& r : lower) {
     if (r.t < 1) left = std::max(left, (r.value - r.t * right) / (1 - r.t));
   }
   return left;
 }
 
-bool labels_inside(const Edges& edges, std::span<const TickLabelExtent> labels, PlotSpan span) {
+bool labels_inside(const InsetEdges& edges, std::span<const TickLabelExtent> labels,
+                   PlotSpan span) {
   return std::ranges::all_of(labels, [&](const TickLabelExtent& label) {
     double centre = span.left + label.position * (span.right - span.left);
     return centre - label.half_width >= edges.low - kFitTolerance &&
@@ -226,14 +227,15 @@ std::vector<TickLabelExtent> capped(std::span<const TickLabelExtent> labels, dou
   return result;
 }
 
-bool fits_capped(const Edges& edges, std::span<const TickLabelExtent> labels, double cap) {
+bool fits_capped(const InsetEdges& edges, std::span<const TickLabelExtent> labels, double cap) {
   return fit_x_labels(edges, capped(labels, cap)).has_value();
 }
 
 }  // namespace
 
-Requirements bounds(const Edges& edges, std::span<const TickLabelExtent> labels) {
-  Requirements requirements;
+InsetRequirements inset_requirements(const InsetEdges& edges,
+                                     std::span<const TickLabelExtent> labels) {
+  InsetRequirements requirements;
   requirements.lower.reserve(labels.size() + 2);
   requirements.upper.reserve(labels.size() + 2);
   requirements.lower.push_back({edges.default_left, 0});
@@ -247,9 +249,10 @@ Requirements bounds(const Edges& edges, std::span<const TickLabelExtent> labels)
   return requirements;
 }
 
-std::optional<PlotSpan> fit_x_labels(const Edges& edges, std::span<const TickLabelExtent> labels) {
-  Requirements requirements = bounds(edges, labels);
-  std::optional<WidthRange> widths = allowed_widths(requirements);
+std::optional<PlotSpan> fit_x_labels(const InsetEdges& edges,
+                                     std::span<const TickLabelExtent> labels) {
+  InsetRequirements requirements = inset_requirements(edges, labels);
+  std::optional<InsetWidths> widths = allowed_widths(requirements);
   if (!widths || widths->most + kSlack < widths->least) return std::nullopt;
   double width = widths->most;
   double left = least_left(requirements.lower, width);
@@ -269,7 +272,7 @@ std::optional<PlotSpan> fit_x_labels(const Edges& edges, std::span<const TickLab
   return span;
 }
 
-double widest_label_that_fits(const Edges& edges, std::span<const TickLabelExtent> labels) {
+double widest_label_that_fits(const InsetEdges& edges, std::span<const TickLabelExtent> labels) {
   double widest = 0;
   for (const TickLabelExtent& label : labels) widest = std::max(widest, label.half_width);
   // Sorted once by position, so that each of the many fits below finds its requirements sorted.
@@ -280,4 +283,4 @@ double widest_label_that_fits(const Edges& edges, std::span<const TickLabelExten
   return widest_fitting(widest, [&](double cap) { return fits_capped(edges, sorted, cap); });
 }
 
-}  // namespace lodra::layout::inset
+}  // namespace lodra::layout

@@ -16,7 +16,7 @@ constexpr double kFitTolerance = 1e-6;
 constexpr double kQuarter = 0.25;
 
 // The plot's edges without inset, how far they may move in, and where labels must stay.
-inset::Edges edges_of(const PanelBands& bands, const Rect& cell) {
+InsetEdges edges_of(const PanelBands& bands, const Rect& cell) {
   double left = cell.left + kPanelMargin + bands.y_tick_band;
   double right = cell.right() - kPanelMargin - std::max(bands.direct_reserve, bands.right_reserve);
   double quarter = kQuarter * std::max(cell.width - 2 * kPanelMargin, 0.0);
@@ -29,7 +29,7 @@ inset::Edges edges_of(const PanelBands& bands, const Rect& cell) {
 }
 
 // The first right-legend entry that does not fit beside a 1 pt plot.
-std::optional<Error> right_legend_error(const LayoutInput& input, const inset::Edges& edges,
+std::optional<Error> right_legend_error(const LayoutInput& input, const InsetEdges& edges,
                                         const Rect& cell) {
   double room = (cell.right() - kPanelMargin) - edges.default_left - 1 - kPanelMargin;
   LegendRow column = input.legend.row_within(0, 0);
@@ -44,7 +44,7 @@ std::optional<Error> right_legend_error(const LayoutInput& input, const inset::E
 
 // The width a panel needs for a 1 pt plot: beside a right legend, or beside direct labels whose
 // reserve is capped at a quarter of the width.
-double needed_width(const PanelBands& bands, const inset::Edges& edges, const Rect& cell) {
+double needed_width(const PanelBands& bands, const InsetEdges& edges, const Rect& cell) {
   if (bands.right_reserve > 0) {
     return std::ceil(bands.right_reserve + bands.y_tick_band + 2 * kPanelMargin + 1);
   }
@@ -55,7 +55,7 @@ double needed_width(const PanelBands& bands, const inset::Edges& edges, const Re
   return std::ceil(content + 2 * kPanelMargin);
 }
 
-Error too_narrow(const LayoutInput& input, const PanelBands& bands, const inset::Edges& edges,
+Error too_narrow(const LayoutInput& input, const PanelBands& bands, const InsetEdges& edges,
                  const Rect& cell) {
   if (bands.right_reserve > 0) {
     if (auto error = right_legend_error(input, edges, cell)) return *error;
@@ -69,7 +69,7 @@ Error too_narrow(const LayoutInput& input, const PanelBands& bands, const inset:
 }
 
 // The header's height, its legend rows laid within the plot span when they sit top right.
-double header_height(const LayoutInput& input, const PanelBands& bands, inset::PlotSpan span) {
+double header_height(const LayoutInput& input, const PanelBands& bands, PlotSpan span) {
   if (input.legend.position != LegendPosition::TopRight || !rows_in_header(input.legend)) {
     return bands.header.height();
   }
@@ -95,10 +95,9 @@ Error too_short(const LayoutInput& input, const PanelBands& bands, const Rect& c
   return plot_area_missing(input.context, Extent::Tall, cell.height, needed, taller_hint(items));
 }
 
-Error x_labels_error(const LayoutInput& input, const PanelBands& bands,
-                     const inset::Edges& edges) {
+Error x_labels_error(const LayoutInput& input, const PanelBands& bands, const InsetEdges& edges) {
   return x_labels_wider_than(input.context, bands.x_tick_labels,
-                             inset::widest_label_that_fits(edges, bands.x_extents));
+                             widest_label_that_fits(edges, bands.x_extents));
 }
 
 bool labels_inside(const PanelBands& bands, const Rect& cell, const Rect& plot) {
@@ -113,11 +112,11 @@ bool labels_inside(const PanelBands& bands, const Rect& cell, const Rect& plot) 
 
 Result<Rect> solve_single(const LayoutInput& input, const PanelBands& bands, const Rect& cell,
                           double top) {
-  inset::Edges edges = edges_of(bands, cell);
-  if (!inset::fit_x_labels(edges, {})) {
+  InsetEdges edges = edges_of(bands, cell);
+  if (!fit_x_labels(edges, {})) {
     return std::unexpected(too_narrow(input, bands, edges, cell));
   }
-  std::optional<inset::PlotSpan> span = inset::fit_x_labels(edges, bands.x_extents);
+  std::optional<PlotSpan> span = fit_x_labels(edges, bands.x_extents);
   if (!span) return std::unexpected(x_labels_error(input, bands, edges));
   double plot_top =
       top + header_height(input, bands, *span) + bands.y_label_band + bands.overhang_above;

@@ -19,16 +19,17 @@ constexpr float kRasterRange = 8'000'000.0f;
 
 // A group's clip in pixels, narrowed by the clip it is painted in; absent when it leaves
 // nothing to paint. The clip is already known to be finite with a positive size.
-std::optional<ClipRect> group_clip(const scene::Rect& rect, float scale, float width,
-                                   float height, const ClipState& outer) {
-  ClipRect clip{std::clamp(rect.x * scale, 0.0f, width), std::clamp(rect.y * scale, 0.0f, height),
-                std::clamp((rect.x + rect.width) * scale, 0.0f, width),
-                std::clamp((rect.y + rect.height) * scale, 0.0f, height)};
+ClipState group_clip(const scene::Rect& rect, float scale, float width, float height,
+                     const ClipState& outer) {
+  scene::Bounds clip{std::clamp(rect.x * scale, 0.0f, width),
+                     std::clamp(rect.y * scale, 0.0f, height),
+                     std::clamp((rect.x + rect.width) * scale, 0.0f, width),
+                     std::clamp((rect.y + rect.height) * scale, 0.0f, height)};
   if (outer) {  // fmax and fmin keep the current bound where the new one is NaN
-    clip = {std::fmax(outer->x0, clip.x0), std::fmax(outer->y0, clip.y0),
-            std::fmin(outer->x1, clip.x1), std::fmin(outer->y1, clip.y1)};
+    clip = {std::fmax(outer->min_x, clip.min_x), std::fmax(outer->min_y, clip.min_y),
+            std::fmin(outer->max_x, clip.max_x), std::fmin(outer->max_y, clip.max_y)};
   }
-  if (!(clip.x1 > clip.x0) || !(clip.y1 > clip.y0)) return std::nullopt;
+  if (!(clip.max_x > clip.min_x) || !(clip.max_y > clip.min_y)) return std::nullopt;
   return clip;
 }
 
@@ -66,7 +67,7 @@ void Canvas::group(const scene::ItemGroup& group, const ClipState& clip, int dep
   if (depth > kMaxGroupDepth) return;
   if (!group.clip) return items(group.items, clip, depth + 1);
   if (!usable_clip(*group.clip)) return;
-  std::optional<ClipRect> inner = group_clip(*group.clip, scale_, float(width()), float(height()), clip);
+  ClipState inner = group_clip(*group.clip, scale_, float(width()), float(height()), clip);
   if (inner) items(group.items, inner, depth + 1);
 }
 
@@ -78,7 +79,8 @@ void Canvas::use_clip(const ClipState& clip) {
   if (!clip) return;
   cairo_identity_matrix(cr);  // the rectangle is in pixels
   cairo_new_path(cr);
-  cairo_rectangle(cr, clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0);
+  cairo_rectangle(cr, clip->min_x, clip->min_y, clip->max_x - clip->min_x,
+                  clip->max_y - clip->min_y);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr);
   cairo_scale(cr, scale_, scale_);

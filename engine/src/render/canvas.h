@@ -15,15 +15,8 @@
 
 namespace lodra::render {
 
-// A clip in device units (pixels, or points on a page), x0 ≤ x1 and y0 ≤ y1.
-struct ClipRect {
-  float x0 = 0;
-  float y0 = 0;
-  float x1 = 0;
-  float y1 = 0;
-  friend bool operator==(const ClipRect&, const ClipRect&) = default;
-};
-using ClipState = std::optional<ClipRect>;
+// A clip in device units (pixels, or points on a page), absent when nothing clips.
+using ClipState = std::optional<scene::Bounds>;
 
 class Canvas {
  public:

@@ -49,12 +49,14 @@ void draw_direct(Canvas& canvas, const Marker& marker, scene::Point at) {
 
 // Whether a stamp lies inside the clip shrunk to whole pixels with one pixel to spare, each
 // side at or beyond the canvas edge counting as unbounded.
-bool inside_clip(const ClipRect& clip, std::int64_t left, std::int64_t top, const SpriteLayout& layout,
-                 const Canvas& canvas) {
-  return (clip.x0 <= 0 || left >= std::ceil(clip.x0) + 1) &&
-         (clip.y0 <= 0 || top >= std::ceil(clip.y0) + 1) &&
-         (clip.x1 >= float(canvas.width()) || left + layout.width <= std::floor(clip.x1) - 1) &&
-         (clip.y1 >= float(canvas.height()) || top + layout.height <= std::floor(clip.y1) - 1);
+bool inside_clip(const scene::Bounds& clip, std::int64_t left, std::int64_t top,
+                 const SpriteLayout& layout, const Canvas& canvas) {
+  return (clip.min_x <= 0 || left >= std::ceil(clip.min_x) + 1) &&
+         (clip.min_y <= 0 || top >= std::ceil(clip.min_y) + 1) &&
+         (clip.max_x >= float(canvas.width()) ||
+          left + layout.width <= std::floor(clip.max_x) - 1) &&
+         (clip.max_y >= float(canvas.height()) ||
+          top + layout.height <= std::floor(clip.max_y) - 1);
 }
 
 void draw_sprites(Canvas& canvas, const Marker& marker, const SpriteLayout& layout,

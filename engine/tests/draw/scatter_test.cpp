@@ -52,7 +52,8 @@ TEST(Scatter, FillsAtTheMarkerOpacityWithinAHalo) {
   struct Case {
     float marker_alpha;
     std::uint8_t alpha;
-  } cases[] = {{0.85f, 170}, {1.5f, 200}, {-1, 0}, {nan, 200}, {0.5f, 100}, {0.0025f, 1}};
+  } cases[] = {{0.85f, 170}, {1.5f, 200}, {-1, 0}, {static_cast<float>(nan), 200},
+               {0.5f, 100},  {0.0025f, 1}};
   for (const Case& c : cases) {
     Theme theme = Theme::pigment();
     theme.marker_alpha = c.marker_alpha;

@@ -72,7 +72,7 @@ TEST(ClipSegment, FindsTheBoundaryAtExtremeMagnitudes) {
     for (auto [point, expected] : {std::pair{got->start, c.expected.start},
                                    std::pair{got->end, c.expected.end}}) {
       EXPECT_TRUE(c.rect.contains(point.x, point.y)) << point;
-      const double width = c.rect.x_max - c.rect.x_min, height = c.rect.y_max - c.rect.y_min;
+      const double width = c.rect.max_x - c.rect.min_x, height = c.rect.max_y - c.rect.min_y;
       EXPECT_NEAR(point.x, expected.x, 1e-15 * width) << point;
       EXPECT_NEAR(point.y, expected.y, 1e-15 * height) << point;
     }

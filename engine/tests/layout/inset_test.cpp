@@ -9,18 +9,18 @@
 #include <random>
 #include <vector>
 
-namespace lodra::layout::inset {
+namespace lodra::layout {
 namespace {
 
 // A cell 312 pt wide at x = 0 whose plot has an 18 pt y tick band: the plot spans 30..300 and
 // may be inset by a quarter of 288 pt, to 84 on the left and 228 on the right; labels stay
 // within 6..306.
-constexpr Edges kEdges{.default_left = 30,
-                       .most_left = 84,
-                       .least_right = 228,
-                       .default_right = 300,
-                       .low = 6,
-                       .high = 306};
+constexpr InsetEdges kEdges{.default_left = 30,
+                            .most_left = 84,
+                            .least_right = 228,
+                            .default_right = 300,
+                            .low = 6,
+                            .high = 306};
 
 TEST(Inset, MovesThePlotEdgesOnlyAsFarAsLabelsNeed) {
   struct Case {
@@ -43,12 +43,12 @@ TEST(Inset, MovesThePlotEdgesOnlyAsFarAsLabelsNeed) {
 
 TEST(Inset, NoRoomForAOnePointPlot) {
   // A cell 55 pt wide: the plot may span 30..31 and be inset no further.
-  Edges narrow{.default_left = 30,
-               .most_left = 30,
-               .least_right = 31,
-               .default_right = 31,
-               .low = 6,
-               .high = 49};
+  InsetEdges narrow{.default_left = 30,
+                    .most_left = 30,
+                    .least_right = 31,
+                    .default_right = 31,
+                    .low = 6,
+                    .high = 49};
   EXPECT_EQ(fit_x_labels(narrow, {}), (PlotSpan{30, 31}));
   narrow.default_right = narrow.least_right = 30.5;
   EXPECT_EQ(fit_x_labels(narrow, {}), std::nullopt);
@@ -75,10 +75,10 @@ TEST(Inset, WidestLabelThatFits) {
 }
 
 // Every pair of a lower and an upper requirement compared directly: the plain quadratic search.
-std::optional<WidthRange> allowed_widths_pairwise(const Requirements& requirements) {
-  WidthRange range;
-  for (const Requirement& lower : requirements.lower) {
-    for (const Requirement& upper : requirements.upper) {
+std::optional<InsetWidths> allowed_widths_pairwise(const InsetRequirements& requirements) {
+  InsetWidths range;
+  for (const InsetRequirement& lower : requirements.lower) {
+    for (const InsetRequirement& upper : requirements.upper) {
       double room = upper.value - lower.value;
       if (upper.t > lower.t) {
         range.most = std::min(range.most, room / (upper.t - lower.t));
@@ -122,16 +122,16 @@ TEST(Inset, AllowedWidthsAgreeWithEveryPairCompared) {
     double width = 60 + 400 * unit(random);
     double band = 30 * unit(random);
     double quarter = 0.25 * (width - 24);
-    Edges edges{.default_left = 12 + band,
-                .most_left = std::max(12 + band, 12 + quarter),
-                .least_right = std::min(width - 12, width - 12 - quarter),
-                .default_right = width - 12,
-                .low = 6,
-                .high = width - 6};
+    InsetEdges edges{.default_left = 12 + band,
+                     .most_left = std::max(12 + band, 12 + quarter),
+                     .least_right = std::min(width - 12, width - 12 - quarter),
+                     .default_right = width - 12,
+                     .low = 6,
+                     .high = width - 6};
     std::vector<TickLabelExtent> labels = random_labels(random, trial % 3, width);
-    Requirements requirements = bounds(edges, labels);
-    std::optional<WidthRange> expected = allowed_widths_pairwise(requirements);
-    std::optional<WidthRange> found = allowed_widths(requirements);
+    InsetRequirements requirements = inset_requirements(edges, labels);
+    std::optional<InsetWidths> expected = allowed_widths_pairwise(requirements);
+    std::optional<InsetWidths> found = allowed_widths(requirements);
     ASSERT_EQ(found.has_value(), expected.has_value()) << "trial " << trial;
     if (!expected) continue;
     solvable += expected->most + 1e-9 >= expected->least;
@@ -164,4 +164,4 @@ TEST(Inset, AHundredThousandEqualLabelsActLikeTheirOutermostTwo) {
 }
 
 }  // namespace
-}  // namespace lodra::layout::inset
+}  // namespace lodra::layout
