@@ -37,6 +37,10 @@ DomainValues ResolvedMark::x_numbers() const {
             values.add(m.histogram->low);
             values.add(m.histogram->high);
           },
+          [&](const PeriodBars& m) {
+            values.add(m.starts);
+            values.add(m.ends);
+          },
           [&](const VLine& m) {
             if (const double* x = std::get_if<double>(&m.x)) values.add(*x);
           },
@@ -84,6 +88,7 @@ DomainValues ResolvedMark::y_values() const {
             for (std::uint64_t count : m.histogram->counts) values.add(static_cast<double>(count));
           },
           [&](const HLine& m) { values.add(m.y); },
+          [&](const PeriodBars& m) { values.add(m.heights); },
           [&](const HSpan& m) {
             values.add(m.low);
             values.add(m.high);
@@ -138,9 +143,8 @@ std::span<const std::string> ResolvedMark::x_categories() const {
             return m.orientation == ErrorBarDirection::AlongY ? axis_names(m.positions)
                                                               : std::span<const std::string>();
           },
-          [](const OneOf<Bubbles, StackedArea, Hist, Band, HLine, VLine, HSpan, VSpan> auto&) {
-            return std::span<const std::string>();
-          },
+          [](const OneOf<Bubbles, StackedArea, Hist, Band, HLine, VLine, HSpan, VSpan,
+                         PeriodBars> auto&) { return std::span<const std::string>(); },
       },
       kind);
 }

@@ -163,11 +163,17 @@ struct ErrorBars {
   bool caps = true;
 };
 
+// Bars over periods of a time axis, from `starts` to `ends`.
+struct PeriodBars {
+  SharedFloats starts, ends, heights;
+  Rgba color;
+};
+
 struct ResolvedMark {
   // The order of the alternatives is the order of the resolved kinds.
   using Kind = std::variant<Bubbles, Line, Scatter, Area, Bar, GroupedBar, StackedBar,
                             StackedArea, Hist, StepLine, HLine, VLine, HSpan, VSpan, Band, Stem,
-                            BoxPlot, Violin, ErrorBars>;
+                            BoxPlot, Violin, ErrorBars, PeriodBars>;
 
   Kind kind;
   std::string label;  // empty for marks of several series
