@@ -68,8 +68,11 @@ def test_functions_describe_themselves():
     assert plus.to_pdf.__doc__ == "Renders `figure` as a one-page PDF, its text as glyph outlines."
     assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
     assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit)"
+    assert str(inspect.signature(plus.grouped_bar)) == (
+        "(figure, row, col, categories, series, errors)")
     assert str(inspect.signature(plus.map_colors)) == (
         "(values, palette, log, low, high, center)")
     assert [name for name in vars(plus) if not name.startswith("__")] == [
-        "axes_summary", "check_color_scale", "check_tick_format", "hist_counts", "map_colors",
-        "pdf_for_file", "to_pdf", "xtick_format", "xtick_labels", "ytick_format"]
+        "axes_summary", "check_color_scale", "check_tick_format", "grouped_bar", "hist_counts",
+        "map_colors", "pdf_for_file", "stacked_bar", "to_pdf", "xtick_format", "xtick_labels",
+        "ytick_format"]
