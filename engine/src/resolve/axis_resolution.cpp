@@ -19,7 +19,8 @@ ContinuousAxisInputs continuous_inputs(const AxisLimits& side, int target) {
                                                        : std::span<const std::string>()};
   }
   ContinuousKind kind = side.scale.is_log() ? ContinuousKind::Log : ContinuousKind::Linear;
-  return {kind, side.scale.base, side.limits(), explicit_ticks, ticks.format, target};
+  return {kind,   side.scale.base, side.limits(), explicit_ticks, ticks.format,
+          target, side.scale.is_time()};
 }
 
 // Reference lines and spans.
@@ -96,7 +97,7 @@ ResolvedAxis resolve_x(GroupMarks marks, const AxisLimits& x, const TickJudge& j
   bool rounds = rounded_data || (references && !exact_data);
   FittedAxis fit = continuous(continuous_inputs(x, target), range,
                               rounds ? Rounding::Nice : Rounding::Exact, Padding::PadBoth, judge);
-  return {std::move(fit.ticks), fit.drawn, fit.floor, 0.0};
+  return {std::move(fit.ticks), fit.drawn, fit.floor, 0.0, std::move(fit.context)};
 }
 
 ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& judge,
@@ -111,14 +112,14 @@ ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& j
       anchored = anchored || rises_from_zero(mark);
     }
   }
-  bool keeps_zero = anchored && !y.scale.is_log();
+  bool keeps_zero = anchored && !y.scale.is_log() && !y.scale.is_time();
   if (keeps_zero) range = combined(range, DataRange{0.0, 0.0});
   FittedAxis fit = continuous(continuous_inputs(y, target), range, Rounding::NiceBelowData,
                               keeps_zero ? Padding::PadKeepZero : Padding::PadBoth, judge);
   const ContinuousScale& drawn = fit.drawn;
   bool zero_inside = !drawn.is_log() && drawn.low <= 0.0 && 0.0 <= drawn.high;
   NormalizedPos baseline = position_of(zero_inside ? 0.0 : fit.floor, drawn);
-  return {std::move(fit.ticks), drawn, fit.floor, baseline};
+  return {std::move(fit.ticks), drawn, fit.floor, baseline, std::move(fit.context)};
 }
 
 }  // namespace lodra::resolve
