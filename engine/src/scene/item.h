@@ -43,6 +43,7 @@ struct Text {
   Point origin;  // the left end of the baseline
   Rgba color;
   float width = 0;  // advance width in points, for consumers that need the extent
+  float angle = 0;  // degrees counter-clockwise the line turns about its origin
 };
 
 // An ordered sub-list whose children are visible only inside `clip` when there is one.
