@@ -8,6 +8,7 @@ which the axes draw as gaps."""
 
 from __future__ import annotations
 
+import copyreg
 import datetime
 import math
 import sys
@@ -16,6 +17,7 @@ from fractions import Fraction
 from collections.abc import Sequence
 from typing import TYPE_CHECKING, Any, TypeAlias
 
+from lodra import _lodra_plus
 from lodra._arguments import describe
 from lodra._errors import DataError, data_error
 from lodra._data import ArrayLike
@@ -45,6 +47,14 @@ _NAT = -(2**63)
 _MICROS = {"W": 7 * _DAY_MICROS, "D": _DAY_MICROS, "h": 3_600_000_000,
            "m": 60_000_000, "s": 1_000_000, "ms": 1000, "us": 1}
 _PER_MICRO = {"ns": 10**3, "ps": 10**6, "fs": 10**9, "as": 10**12}
+
+
+def _pickled_list(values: Any) -> tuple[Any, tuple[str, bytes]]:
+    """A shared list of instants pickles as a float64 array of its values."""
+    return array, ("d", memoryview(values).tobytes())
+
+
+copyreg.pickle(type(_lodra_plus.date_instants(array("q"), 1.0, 1)), _pickled_list)
 
 
 def is_date(value: object) -> bool:
@@ -153,8 +163,10 @@ def _datetime64_of(value: Any, call: str, arg: str) -> Any:
 
 
 def _numpy_instants(dates: Any, call: str, arg: str) -> Any:
-    """Microseconds from the counts of the array's own unit, in as few passes as the common
-    case (no date missing, all within the calendar) allows."""
+    """Microseconds from the counts of the array's own unit: checked in as few passes as the
+    common case (no date missing, all within the calendar) allows, then converted by the
+    native side in one pass straight into the list a figure keeps (years, months and
+    multiples of sub-microsecond units through numpy)."""
     numpy = sys.modules["numpy"]
     counts = dates.view("int64")
     if counts.size == 0:
@@ -179,7 +191,10 @@ def _numpy_instants(dates: Any, call: str, arg: str) -> Any:
             outside &= ~missing
         at = int(numpy.argmax(outside))
         raise _outside(call, f"{arg}[{at}]", dates[at])
-    micros = _microseconds(numpy, dates, counts, unit, per)
+    native = _native_steps(unit, per)
+    if native is not None:
+        return _lodra_plus.date_instants(numpy.ascontiguousarray(counts), *native)
+    micros = dates.astype("datetime64[us]").view("int64").astype("float64")
     if missing is not None:
         micros[missing] = math.nan
     return micros
@@ -208,15 +223,14 @@ def _step_micros(unit: str, per: int) -> Fraction:
     return Fraction(per, _PER_MICRO[unit])
 
 
-def _microseconds(numpy: Any, dates: Any, counts: Any, unit: str, per: int) -> Any:
-    """Float64 microseconds of the counts (missing ones left as any value)."""
-    if unit == "us" and per == 1:
-        return counts.astype("float64")
+def _native_steps(unit: str, per: int) -> tuple[float, int] | None:
+    """(scale, divisor) taking counts of the unit to microseconds (floor-divided, then
+    scaled), for the units the native side converts exactly as numpy's cast to microseconds."""
     if unit in _MICROS:
-        return numpy.multiply(counts, float(_MICROS[unit] * per))
+        return float(_MICROS[unit] * per), 1
     if unit in _PER_MICRO and per == 1:
-        return numpy.floor_divide(counts, _PER_MICRO[unit]).astype("float64")
-    return dates.astype("datetime64[us]").view("int64").astype("float64")
+        return 1.0, _PER_MICRO[unit]
+    return None
 
 
 def _no_date(call: str, arg: str) -> DataError:

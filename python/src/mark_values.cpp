@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "shared_list.h"
 
 namespace lodra::python {
 
@@ -15,6 +16,7 @@ PyObject* tuple_item(const Arg& tuple, Py_ssize_t index) {
 }  // namespace
 
 std::optional<SharedFloats> shared_floats(PyObject* object) {
+  if (const SharedFloats* list = shared_list_of(object)) return *list;
   auto buffer = float_buffer(object);
   if (!buffer) return std::nullopt;
   if (auto block = buffer->contiguous()) return copy_floats(*block);

@@ -19,7 +19,7 @@
 
 namespace lodra::python {
 
-// The buffer's values, copied once into a new shared list.
+// The buffer's values, copied once into a new shared list; a shared list object's own list.
 std::optional<SharedFloats> shared_floats(PyObject* object);
 // A list of str as category names; any other object as a float buffer.
 std::optional<AxisData> axis_data(PyObject* object);

@@ -29,16 +29,23 @@ SharedFloats share_floats(std::vector<double> values) {
   return SharedFloats(std::move(values), extent);
 }
 
-SharedFloats copy_floats(std::span<const double> source) {
+SharedFloats fill_floats(std::size_t count, const FillPiece& fill) {
   constexpr std::size_t kPiece = 4096;  // 32 KiB
-  std::vector<double> values = reserve_floats(source.size());
+  std::vector<double> values = reserve_floats(count);
   Extent extent;
-  for (std::size_t start = 0; start < source.size(); start += kPiece) {
-    auto piece = source.subspan(start, std::min(kPiece, source.size() - start));
-    values.insert(values.end(), piece.begin(), piece.end());
+  for (std::size_t first = 0; first < count; first += kPiece) {
+    values.resize(first + std::min(kPiece, count - first));
+    std::span<double> piece(values.begin() + static_cast<std::ptrdiff_t>(first), values.end());
+    fill(first, piece);
     extent = merged(extent, extent_of(piece));
   }
   return SharedFloats(std::move(values), extent);
+}
+
+SharedFloats copy_floats(std::span<const double> source) {
+  return fill_floats(source.size(), [source](std::size_t first, std::span<double> piece) {
+    std::ranges::copy(source.subspan(first, piece.size()), piece.begin());
+  });
 }
 
 std::vector<double> reserve_floats(std::size_t count) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,6 +13,9 @@
 #include "model/range_scan.h"
 
 namespace lodra {
+
+// Writes the values from index `first` on into `piece`.
+using FillPiece = std::function<void(std::size_t first, std::span<double> piece)>;
 
 // A shared list of floats with the extent of its values, found when the list was filled so
 // that checking a long list against a range rarely needs another pass over it.
@@ -37,14 +41,17 @@ class SharedFloats {
       : data_(std::make_shared<const Data>(Data{std::move(values), extent})) {}
 
   friend SharedFloats share_floats(std::vector<double> values);
-  friend SharedFloats copy_floats(std::span<const double> source);
+  friend SharedFloats fill_floats(std::size_t count, const FillPiece& fill);
 
   std::shared_ptr<const Data> data_;
 };
 
 // The list takes the values over, with one pass to find their extent.
 SharedFloats share_floats(std::vector<double> values);
-// A copy of `source`, made in pieces small enough to find the extent while each is in cache.
+// A list of `count` values written by `fill` in pieces small enough to find the extent while
+// each is in cache: one pass over memory, whatever the values are made from.
+SharedFloats fill_floats(std::size_t count, const FillPiece& fill);
+// A copy of `source`, made by `fill_floats`.
 SharedFloats copy_floats(std::span<const double> source);
 
 // An empty list with room for `count` values, to be filled once. Long lists ask the system for
