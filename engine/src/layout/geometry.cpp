@@ -32,6 +32,18 @@ bool is_visible(const scene::Markers& markers) {
   return (markers.fill && markers.fill->a > 0) || (markers.stroke && is_visible(*markers.stroke));
 }
 
+// The outline of an image's area; its transparent pixels count as covered, which errs towards
+// keeping a legend off the data.
+scene::Path outline(const scene::Rect& area) {
+  scene::Path path;
+  path.move_to(area.x, area.y);
+  path.line_to(double{area.x} + area.width, area.y);
+  path.line_to(double{area.x} + area.width, double{area.y} + area.height);
+  path.line_to(area.x, double{area.y} + area.height);
+  path.close();
+  return path;
+}
+
 // The box cut to the plot, in the form the clippers take; none when they do not meet. A
 // finite box cuts to a finite rectangle whatever the plot holds.
 std::optional<geometry::ClipRect> cut_to(const Rect& box, const Rect& plot) {
@@ -71,6 +83,11 @@ void Geometry::append(const scene::Item& item) {
           [&](const scene::Fill& f) {
             if (!is_visible(f.paint)) return;
             Filled region(contours_of(f.path), f.even_odd);
+            if (!region.empty()) regions.push_back(std::move(region));
+          },
+          [&](const scene::Image& image) {
+            if (!image.drawable()) return;
+            Filled region(contours_of(outline(image.area)), false);
             if (!region.empty()) regions.push_back(std::move(region));
           },
           [](const scene::Text&) {},
