@@ -49,3 +49,11 @@ def style_error(call: str, parameter: str, problem: str, hint: str | None = None
     error._lodra_parameter = parameter
     error._lodra_hint = hint
     return error
+
+
+def data_error(call: str, parameter: str, problem: str, hint: str | None = None) -> DataError:
+    """A `DataError` of the package's own, shaped as the native module shapes its errors."""
+    error = DataError(f"{call}: {problem}")
+    error._lodra_parameter = parameter
+    error._lodra_hint = hint
+    return error

@@ -71,5 +71,5 @@ def test_functions_describe_themselves():
     assert str(inspect.signature(plus.map_colors)) == (
         "(values, palette, log, low, high, center)")
     assert [name for name in vars(plus) if not name.startswith("__")] == [
-        "axes_summary", "check_color_scale", "check_tick_format", "hist_counts", "map_colors",
-        "pdf_for_file", "to_pdf", "xtick_format", "xtick_labels", "ytick_format"]
+        "axes_summary", "check_color_scale", "check_tick_format", "heatmap", "hist_counts",
+        "map_colors", "pdf_for_file", "to_pdf", "xtick_format", "xtick_labels", "ytick_format"]
