@@ -3,19 +3,23 @@
 from __future__ import annotations
 
 from array import array
-from collections.abc import Mapping, Sequence
+from collections.abc import Iterator, Mapping, Sequence
+from contextlib import contextmanager
 from typing import TYPE_CHECKING, Any
 
-from lodra._arguments import describe, integer, number, string, valid_text
+from lodra._arguments import describe, integer, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._color_scale import ColorScaleLike, Palette, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
+from lodra._dates import Dates, Moment, holds_dates
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
 from lodra._foreign import is_partitioned
 from lodra._errors import data_error
 from lodra._lodra import MAX_BINS
 from lodra._matrix import Matrix, edges, matrix, names_or_edges, row_names
 from lodra._native_log import NativeLog
+from lodra._positions import along, along_one
+from lodra._scale import LINEAR_KIND, TIME_KIND
 from lodra._series import (
     DistributionData, SeriesData, groups_of, keyed_distributions, keyed_series)
 from lodra._size import Size, SizeLike, size_spec
@@ -82,46 +86,54 @@ class Axes:
         """Sets the y axis label."""
         self._native.ylabel(self._row, self._col, string(text, "Axes.ylabel()", "text"))
 
-    def xlim(self, low: float, high: float) -> None:
-        """Sets the x limits."""
+    def xlim(self, low: Moment, high: Moment) -> None:
+        """Sets the x limits (dates on a time axis)."""
         call = "Axes.xlim()"
-        self._native.xlim(self._row, self._col, number(low, call, "low"),
-                          number(high, call, "high"))
+        time = self._time_axes()[0]
+        self._native.xlim(self._row, self._col, along_one(time, low, call, "low"),
+                          along_one(time, high, call, "high"))
 
-    def ylim(self, low: float, high: float) -> None:
-        """Sets the y limits."""
+    def ylim(self, low: Moment, high: Moment) -> None:
+        """Sets the y limits (dates on a time axis)."""
         call = "Axes.ylim()"
-        self._native.ylim(self._row, self._col, number(low, call, "low"),
-                          number(high, call, "high"))
+        time = self._time_axes()[1]
+        self._native.ylim(self._row, self._col, along_one(time, low, call, "low"),
+                          along_one(time, high, call, "high"))
 
-    def xticks(self, positions: Numbers, labels: Names | None = None) -> None:
+    def xticks(self, positions: Numbers | Dates, labels: Names | None = None) -> None:
         """Puts the x ticks at `positions`, labelled by the tick format or by `labels`."""
         if labels is not None:
             self.xticks_labeled(positions, labels)
             return
         call = "Axes.xticks()"
-        self._native.xticks(self._row, self._col, numbers(positions, call, "positions"))
+        time = self._time_axes()[0]
+        self._native.xticks(self._row, self._col, along(time, positions, call, "positions"))
 
-    def yticks(self, positions: Numbers, labels: Names | None = None) -> None:
+    def yticks(self, positions: Numbers | Dates, labels: Names | None = None) -> None:
         """Puts the y ticks at `positions`, labelled by the tick format or by `labels`."""
         if labels is not None:
             self.yticks_labeled(positions, labels)
             return
         call = "Axes.yticks()"
-        self._native.yticks(self._row, self._col, numbers(positions, call, "positions"))
+        time = self._time_axes()[1]
+        self._native.yticks(self._row, self._col, along(time, positions, call, "positions"))
 
-    def xticks_labeled(self, positions: Numbers, labels: Names) -> None:
+    def xticks_labeled(self, positions: Numbers | Dates, labels: Names) -> None:
         """Puts the x ticks at `positions`, each with the label at its index; the same as
         `xticks(positions, labels)`."""
         call = "Axes.xticks_labeled()"
-        self._native.xticks_labeled(self._row, self._col, numbers(positions, call, "positions"),
+        time = self._time_axes()[0]
+        self._native.xticks_labeled(self._row, self._col,
+                                    along(time, positions, call, "positions"),
                                     names(labels, call, "labels"))
 
-    def yticks_labeled(self, positions: Numbers, labels: Names) -> None:
+    def yticks_labeled(self, positions: Numbers | Dates, labels: Names) -> None:
         """Puts the y ticks at `positions`, each with the label at its index; the same as
         `yticks(positions, labels)`."""
         call = "Axes.yticks_labeled()"
-        self._native.yticks_labeled(self._row, self._col, numbers(positions, call, "positions"),
+        time = self._time_axes()[1]
+        self._native.yticks_labeled(self._row, self._col,
+                                    along(time, positions, call, "positions"),
                                     names(labels, call, "labels"))
 
     def xtick_format(self, format: TickFormat) -> None:
@@ -180,9 +192,10 @@ class Axes:
              width: SizeLike = Size.AUTO) -> None:
         """Adds a step line, changing level at, before or halfway to each point (`position`)."""
         call = "Axes.step()"
-        self._native.step(self._row, self._col, *self._xy(call, x, y),
-                          code(Step, position, call, "position"),
-                          *self._key(call, label, color), *self._stroke(call, dash, width))
+        with self._dated(x) as time:
+            self._native.step(self._row, self._col, *self._xy(call, x, y, time),
+                              code(Step, position, call, "position"),
+                              *self._key(call, label, color), *self._stroke(call, dash, width))
 
     def scatter(self, x: XValues | Any, y: Numbers | Any, *, label: str = "",
                 color: ColorLike = Color.AUTO, marker: Marker | str = Marker.CIRCLE,
@@ -195,48 +208,59 @@ class Axes:
             from lodra._partitioned import gathered_points, source_of
 
             x, y = gathered_points(source_of(x, y, data, call), call)
-        self._native.scatter(self._row, self._col, *self._xy(call, x, y),
-                             *self._key(call, label, color), *self._marker(call, marker, size))
+        with self._dated(x) as time:
+            self._native.scatter(self._row, self._col, *self._xy(call, x, y, time),
+                                 *self._key(call, label, color),
+                                 *self._marker(call, marker, size))
 
     def stem(self, x: XValues, y: Numbers, *, label: str = "", color: ColorLike = Color.AUTO,
              marker: Marker | str = Marker.CIRCLE, size: SizeLike = Size.AUTO) -> None:
         """Adds stems from the baseline with a marker at each value."""
         call = "Axes.stem()"
-        self._native.stem(self._row, self._col, *self._xy(call, x, y),
-                          *self._key(call, label, color), *self._marker(call, marker, size))
+        with self._dated(x) as time:
+            self._native.stem(self._row, self._col, *self._xy(call, x, y, time),
+                              *self._key(call, label, color), *self._marker(call, marker, size))
 
-    def bubbles(self, x: Numbers, y: Numbers, sizes: Numbers, *, label: str = "",
+    def bubbles(self, x: Numbers | Any, y: Numbers | Any, sizes: Numbers, *, label: str = "",
                 color: ColorLike = Color.AUTO, marker: Marker | str = Marker.CIRCLE) -> None:
         """Adds bubbles whose areas follow `sizes`, on one area scale for the whole panel."""
         call = "Axes.bubbles()"
-        self._native.bubbles(self._row, self._col, numbers(x, call, "x"), numbers(y, call, "y"),
-                             numbers(sizes, call, "sizes"), *self._key(call, label, color),
-                             code(Marker, marker, call, "marker"))
+        with self._dated(x) as (x_time, y_time):
+            self._native.bubbles(self._row, self._col, along(x_time, x, call, "x"),
+                                 along(y_time, y, call, "y"), numbers(sizes, call, "sizes"),
+                                 *self._key(call, label, color),
+                                 code(Marker, marker, call, "marker"))
 
-    def band(self, x: Numbers, low: Numbers, high: Numbers, *, label: str = "",
-             color: ColorLike = Color.AUTO) -> None:
+    def band(self, x: Numbers | Any, low: Numbers | Any, high: Numbers | Any, *,
+             label: str = "", color: ColorLike = Color.AUTO) -> None:
         """Adds a band between the curves `low` and `high` over `x`."""
         call = "Axes.band()"
-        self._native.band(self._row, self._col, numbers(x, call, "x"),
-                          *self._limits(call, low, high), *self._key(call, label, color))
+        with self._dated(x) as (x_time, y_time):
+            self._native.band(self._row, self._col, along(x_time, x, call, "x"),
+                              *self._limits(call, low, high, y_time),
+                              *self._key(call, label, color))
 
     def y_error_bars(self, x: XValues, low: Numbers, high: Numbers, *, label: str = "",
                      color: ColorLike = Color.AUTO, width: SizeLike = Size.AUTO,
                      caps: bool = True) -> None:
         """Adds vertical error bars at `x` from `low` to `high`."""
         call = "Axes.y_error_bars()"
-        self._native.y_error_bars(self._row, self._col, x_values(x, call, "x"),
-                                  *self._limits(call, low, high), *self._key(call, label, color),
-                                  size_spec(width, call, "width"), self._flag(call, caps))
+        with self._dated(x) as (x_time, y_time):
+            self._native.y_error_bars(self._row, self._col, along(x_time, x, call, "x", x_values),
+                                      *self._limits(call, low, high, y_time),
+                                      *self._key(call, label, color),
+                                      size_spec(width, call, "width"), self._flag(call, caps))
 
     def x_error_bars(self, y: Numbers, low: Numbers, high: Numbers, *, label: str = "",
                      color: ColorLike = Color.AUTO, width: SizeLike = Size.AUTO,
                      caps: bool = True) -> None:
         """Adds horizontal error bars at `y` from `low` to `high`."""
         call = "Axes.x_error_bars()"
-        self._native.x_error_bars(self._row, self._col, numbers(y, call, "y"),
-                                  *self._limits(call, low, high), *self._key(call, label, color),
-                                  size_spec(width, call, "width"), self._flag(call, caps))
+        with self._dated(low) as (x_time, y_time):
+            self._native.x_error_bars(self._row, self._col, along(y_time, y, call, "y"),
+                                      *self._limits(call, low, high, x_time),
+                                      *self._key(call, label, color),
+                                      size_spec(width, call, "width"), self._flag(call, caps))
 
     def stacked_area(self, x: XValues | Any, series: SeriesData | None = None) -> None:
         """Adds areas stacked over shared x values, one per series. `series` is a mapping
@@ -244,7 +268,9 @@ class Axes:
         then `x` is the name of the column that holds x, or left out for a pandas index."""
         call = "Axes.stacked_area()"
         keys, specs = keyed_series(x, series, call, "x")
-        self._native.stacked_area(self._row, self._col, numbers(keys, call, "x"), specs)
+        with self._dated(keys) as time:
+            self._native.stacked_area(self._row, self._col, along(time[0], keys, call, "x"),
+                                      specs)
 
     # Marks over categories.
 
@@ -372,34 +398,40 @@ class Axes:
 
     # Reference rules and spans.
 
-    def hline(self, y: float, *, label: str = "", color: ColorLike = Color.AUTO,
+    def hline(self, y: Moment, *, label: str = "", color: ColorLike = Color.AUTO,
               dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
         """Adds a horizontal reference line at `y`."""
         call = "Axes.hline()"
-        self._native.hline(self._row, self._col, number(y, call, "y"),
+        time = self._time_axes()[1]
+        self._native.hline(self._row, self._col, along_one(time, y, call, "y"),
                            *self._key(call, label, color), *self._stroke(call, dash, width))
 
-    def vline(self, x: float | str, *, label: str = "", color: ColorLike = Color.AUTO,
+    def vline(self, x: Moment | str, *, label: str = "", color: ColorLike = Color.AUTO,
               dash: Dash | str = Dash.SOLID, width: SizeLike = Size.AUTO) -> None:
-        """Adds a vertical reference line at `x`: a number, or a category's name."""
+        """Adds a vertical reference line at `x`: a number, a date on a time axis, or a
+        category's name."""
         call = "Axes.vline()"
-        at = valid_text(x, call, "x") if isinstance(x, str) else number(x, call, "x")
+        at = (valid_text(x, call, "x") if isinstance(x, str)
+              else along_one(self._time_axes()[0], x, call, "x"))
         self._native.vline(self._row, self._col, at, *self._key(call, label, color),
                            *self._stroke(call, dash, width))
 
-    def hspan(self, low: float, high: float, *, label: str = "",
+    def hspan(self, low: Moment, high: Moment, *, label: str = "",
               color: ColorLike = Color.AUTO) -> None:
         """Adds a horizontal band between the y values `low` and `high`."""
         call = "Axes.hspan()"
-        self._native.hspan(self._row, self._col, number(low, call, "low"),
-                           number(high, call, "high"), *self._key(call, label, color))
+        time = self._time_axes()[1]
+        self._native.hspan(self._row, self._col, along_one(time, low, call, "low"),
+                           along_one(time, high, call, "high"), *self._key(call, label, color))
 
-    def vspan(self, low: float, high: float, *, label: str = "",
+    def vspan(self, low: Moment, high: Moment, *, label: str = "",
               color: ColorLike = Color.AUTO) -> None:
-        """Adds a vertical band between the x values `low` and `high`."""
+        """Adds a vertical band between the x values `low` and `high` (dates on a time
+        axis)."""
         call = "Axes.vspan()"
-        self._native.vspan(self._row, self._col, number(low, call, "low"),
-                           number(high, call, "high"), *self._key(call, label, color))
+        time = self._time_axes()[0]
+        self._native.vspan(self._row, self._col, along_one(time, low, call, "low"),
+                           along_one(time, high, call, "high"), *self._key(call, label, color))
 
     # Conversions shared by the marks.
 
@@ -407,7 +439,9 @@ class Axes:
         """Adds a mark over x and y: in memory, or from partitioned columns (two Dask
         columns, or two column names of `data`), reduced when the figure is drawn."""
         if data is None and not (is_partitioned(x) or is_partitioned(y)):
-            getattr(self._native, kind)(self._row, self._col, *self._xy(call, x, y), *rest)
+            with self._dated(x) as time:
+                getattr(self._native, kind)(self._row, self._col, *self._xy(call, x, y, time),
+                                            *rest)
             return
         # Imported here: reductions need numpy, which drawing from memory does not.
         from lodra._partitioned import source_of
@@ -416,18 +450,44 @@ class Axes:
         line = PartitionedLine(source_of(x, y, data, call), call, *self._log_scales)
         self._native.deferred(kind, (self._row, self._col, line, *rest))
 
+    def _time_axes(self) -> tuple[bool, bool]:
+        """Whether the x and the y axis are time axes."""
+        for cells, x, y, _ in self._native.read("axes_summary"):
+            if cells[:2] == (self._row, self._col):
+                return x[0] == TIME_KIND, y[0] == TIME_KIND
+        return False, False
+
+    @contextmanager
+    def _dated(self, x: Any) -> Iterator[tuple[bool, bool]]:
+        """Whether the x and y axes are time axes for a call whose x positions are `x`. An x
+        axis left to the data, on axes without marks, becomes one when `x` holds dates, and
+        is linear again when the call is refused."""
+        switch = False
+        if self.cell in self._figure._x_from_data and holds_dates(x):
+            for cells, x_scale, _, marks in self._native.read("axes_summary"):
+                if cells[:2] == self.cell:
+                    switch = x_scale[0] == LINEAR_KIND and marks == 0
+        if switch:
+            self._native.plus("time_scale", self._row, self._col, 0, True)
+        try:
+            yield self._time_axes()
+        except BaseException:
+            if switch:
+                self._native.plus("time_scale", self._row, self._col, 0, False)
+            raise
+
     @staticmethod
-    def _xy(call: str, x: XValues, y: Numbers) -> tuple[Any, Any]:
+    def _xy(call: str, x: XValues, y: Numbers, time: tuple[bool, bool]) -> tuple[Any, Any]:
         for name, value in (("x", x), ("y", y)):
             if is_partitioned(value):
                 raise TypeError(f"{call}: {name} is {describe(value)}; partitioned columns are "
                                 "taken by Axes.line(), Axes.area() and Axes.scatter(), so "
                                 "collect them first.")
-        return x_values(x, call, "x"), numbers(y, call, "y")
+        return along(time[0], x, call, "x", x_values), along(time[1], y, call, "y")
 
     @staticmethod
-    def _limits(call: str, low: Numbers, high: Numbers) -> tuple[Any, Any]:
-        return numbers(low, call, "low"), numbers(high, call, "high")
+    def _limits(call: str, low: Numbers, high: Numbers, time: bool = False) -> tuple[Any, Any]:
+        return along(time, low, call, "low"), along(time, high, call, "high")
 
     @staticmethod
     def _key(call: str, label: str, color: ColorLike) -> tuple[str, tuple[int, int, float]]:

@@ -12,10 +12,12 @@ from lodra._axes import Axes
 from lodra._enums import Legend, Share, SvgText, code
 from lodra._files import write_atomically
 from lodra._native_log import Call, NativeLog
-from lodra._scale import LOG_KIND, Scale, ScaleLike, scale_spec
+from lodra._scale import LOG_KIND, TIME_KIND, Scale, ScaleLike, scale_spec
 from lodra._theme import Theme, to_theme
 
 _AUTO_INDEX, _GIVEN_INDEX = 0, 1
+# The scale kind with which the second module's axes_at takes the axes' scale as it is.
+_ANY_KIND = -1
 DEFAULT_DPI = 100
 
 
@@ -37,7 +39,7 @@ class Figure:
     ...     fig.add_axes(row, col).line([0, 1, 2], [row, col, row + col])
     """
 
-    __slots__ = ("_native", "_theme", "_rows", "_cols", "notebook_format")
+    __slots__ = ("_native", "_theme", "_rows", "_cols", "notebook_format", "_x_from_data")
 
 
     def __init__(self, width: float | None = None, height: float | None = None, *,
@@ -55,6 +57,8 @@ class Figure:
             code(Share, share_y, call, "share_y"), code(Legend, legend, call, "legend"))
         self.notebook_format: Literal["svg", "png"] = "svg"
         """What a notebook shows of this figure: "svg" (the default) or "png"."""
+        # The cells of axes whose x scale the caller left to their first mark's data.
+        self._x_from_data: set[tuple[int, int]] = set()
 
     @property
     def theme(self) -> Theme:
@@ -67,26 +71,43 @@ class Figure:
         return (self._rows, self._cols)
 
     def add_axes(self, row: int | None = None, col: int | None = None, *, row_span: int = 1,
-                 col_span: int = 1, x: ScaleLike = Scale.linear(),
+                 col_span: int = 1, x: ScaleLike | None = None,
                  y: ScaleLike = Scale.linear()) -> Axes:
         """Adds axes covering `row_span` × `col_span` cells from (`row`, `col`), with the
-        scales `x` and `y`; a row or column left as None is the next free cell's."""
+        scales `x` and `y`; a row or column left as None is the next free cell's. An x scale
+        left as None is linear, or a time axis when the first mark brings dates (or when the
+        axes shares x with a time axis).
+
+        >>> import datetime
+        >>> from lodra import Figure
+        >>> ax = Figure().add_axes()
+        >>> ax.line([datetime.date(2024, 1, 1), datetime.date(2024, 3, 1)], [1.0, 2.0])
+        """
         call = "Figure.add_axes()"
         at = self._cell(call, row, col)
         spans = (integer(row_span, call, "row_span"), integer(col_span, call, "col_span"))
-        scales = self._scales(call, x, y)
-        cell: tuple[int, int] = self._native.add_axes(*at, *spans, *scales)
+        given = x if x is not None else self._shared_x_scale(at)
+        scales = self._scales(call, given, y)
+        cell: tuple[int, int]
+        if TIME_KIND in (scales[0], scales[2]):
+            cell = self._native.plus("add_axes", *at, *spans, *scales)
+        else:
+            cell = self._native.add_axes(*at, *spans, *scales)
+        if x is None:
+            self._x_from_data.add(cell)
         axes = Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
         axes.xtick_labels("wrap")
         return axes
 
     def axes_at(self, row: int | None = None, col: int | None = None, *,
-                x: ScaleLike = Scale.linear(), y: ScaleLike = Scale.linear()) -> Axes:
+                x: ScaleLike | None = None, y: ScaleLike = Scale.linear()) -> Axes:
         """The axes covering the cell (`row`, `col`), which must have been added with the
-        scales `x` and `y`."""
+        scales `x` and `y`; an x left as None takes the axes' x scale as it is."""
         call = "Figure.axes_at()"
-        scales = self._scales(call, x, y)
-        cell: tuple[int, int] = self._native.axes_at(*self._cell(call, row, col), *scales)
+        scales = self._scales(call, Scale.linear() if x is None else x, y)
+        query = ((_ANY_KIND, 10.0) if x is None else scales[:2]) + scales[2:]
+        cell: tuple[int, int] = self._native.read("axes_at", *self._cell(call, row, col),
+                                                  *query)
         return Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
 
     def cells(self, count: int) -> list[tuple[int, int]]:
@@ -107,6 +128,7 @@ class Figure:
         copy._native = self._native.clone()
         copy._theme, copy._rows, copy._cols = self._theme, self._rows, self._cols
         copy.notebook_format = self.notebook_format
+        copy._x_from_data = set(self._x_from_data)
         return copy
 
     def to_png(self, dpi: int = DEFAULT_DPI) -> bytes:
@@ -172,7 +194,7 @@ class Figure:
         # is built again when loaded.
         arguments = (*self._native.arguments[:2], self._theme, *self._native.arguments[3:])
         return (_rebuilt, (arguments, self._native.portable_calls(), self._rows, self._cols,
-                           self.notebook_format))
+                           self.notebook_format, self._x_from_data))
 
     def __repr__(self) -> str:
         return f"<lodra.Figure with a {self._rows}×{self._cols} grid, {self._theme!r}>"
@@ -184,9 +206,29 @@ class Figure:
 
         return (*index(row, "row"), *index(col, "col"))
 
+    def _shared_x_scale(self, at: tuple[int, int, int, int]) -> Scale:
+        """A time scale when the axes at `at` would share x with a time axis, else linear."""
+        share = self._native.arguments[5]
+        cell = (at[1], at[3])
+        for cells, x, _, _ in self._native.read("axes_summary"):
+            if x[0] == TIME_KIND and _same_group(share, cell, cells[:2]):
+                return Scale.time()
+        return Scale.linear()
+
     @staticmethod
     def _scales(call: str, x: ScaleLike, y: ScaleLike) -> tuple[int, float, int, float]:
         return (*scale_spec(x, call, "x"), *scale_spec(y, call, "y"))
+
+
+def _same_group(share: int, cell: tuple[int, int], other: tuple[int, int]) -> bool:
+    """Whether axes with these top-left cells share x under the share mode `share`."""
+    if share == Share.ALL.value:
+        return True
+    if share == Share.ROW.value:
+        return cell[0] == other[0]
+    if share == Share.COL.value:
+        return cell[1] == other[1]
+    return cell == other
 
 
 def _log_scales(scales: tuple[int, float, int, float]) -> tuple[bool, bool]:
@@ -194,10 +236,12 @@ def _log_scales(scales: tuple[int, float, int, float]) -> tuple[bool, bool]:
 
 
 def _rebuilt(arguments: tuple[Any, ...], calls: list[Call], rows: int, cols: int,
-             notebook_format: Literal["svg", "png"]) -> Figure:
+             notebook_format: Literal["svg", "png"],
+             x_from_data: set[tuple[int, int]] | None = None) -> Figure:
     figure = Figure.__new__(Figure)
     theme: Theme = arguments[2]
     figure._native = NativeLog.rebuilt((*arguments[:2], theme._native, *arguments[3:]), calls)
     figure._theme, figure._rows, figure._cols = theme, rows, cols
     figure.notebook_format = notebook_format
+    figure._x_from_data = set(x_from_data or ())
     return figure

@@ -63,10 +63,16 @@ class NativeLog:
 
         return recorded
 
-    def plus(self, name: str, *arguments: Any) -> None:
-        """Calls the second module's function `name` on the native figure and records it."""
-        getattr(_lodra_plus, name)(self._live, *arguments)
+    def plus(self, name: str, *arguments: Any) -> Any:
+        """Calls the second module's function `name` on the native figure, records it and
+        returns what it gives."""
+        result = getattr(_lodra_plus, name)(self._live, *arguments)
         self._record(_PLUS + name, arguments)
+        return result
+
+    def read(self, name: str, *arguments: Any) -> Any:
+        """Calls the second module's function `name`, which only reads, on the native figure."""
+        return getattr(_lodra_plus, name)(self._live, *arguments)
 
     def deferred(self, name: str, arguments: tuple[Any, ...]) -> None:
         """Adds a mark whose arguments include `Deferred` data: the native figure checks and

@@ -1,5 +1,5 @@
-"""The lodra gallery: every kind of mark, every legend style, grids with shared axes, log and
-category axes, in the three themes, written as SVG and PNG (and, in the first theme, as PDF)
+"""The lodra gallery: every kind of mark, every legend style, grids with shared axes, log,
+category and time axes, in the three themes, written as SVG and PNG (and, in the first theme, as PDF)
 with an index.html showing them.
 
 Run it as ``python -m lodra.gallery OUT_DIR``; it prints each file it writes.
@@ -242,8 +242,33 @@ def long_labels(theme: Theme) -> Figure:
     return fig
 
 
+def time_series(theme: Theme) -> Figure:
+    """Time axes from numpy dates: a year of days, and one day of minutes with its date written
+    once in the label line."""
+    import numpy  # the dates of this chart are numpy's
+
+    fig = Figure(theme=theme, cols=2)
+    fig.title("Time series")
+    fig.subtitle("calendar ticks with concise labels; numpy datetime64 dates")
+    days = numpy.arange("2024-01-01", "2025-01-01", dtype="datetime64[D]")
+    season = numpy.cos((numpy.arange(days.size) - 200) * (2 * math.pi / 366))
+    noise = numpy.array(normal(5, days.size, spread=1.5))
+    ax = fig.add_axes(0, 0)
+    ax.title("Daily temperature")
+    ax.line(days, 12 + 9 * season + noise, label="daily mean")
+    ax.vspan(numpy.datetime64("2024-06-20"), numpy.datetime64("2024-09-22"), label="summer")
+    minutes = numpy.arange("2024-03-04T06:00", "2024-03-04T22:00", dtype="datetime64[m]")
+    hour = numpy.arange(minutes.size) / 60
+    load = 40 + 25 * numpy.exp(-((hour - 3) ** 2) / 4) + 35 * numpy.exp(-((hour - 12) ** 2) / 3)
+    ax = fig.add_axes(0, 1)
+    ax.title("Load on one day")
+    ax.area(minutes, load, label="load")
+    ax.ylabel("MW")
+    return fig
+
+
 CHARTS: list[Chart] = [lines, points, bars, distributions, intervals, references, legends,
-                       shared, log_axes, numbers, long_labels]
+                       shared, log_axes, numbers, long_labels, time_series]
 THEMES = {"pigment": Theme.pigment, "graphite": Theme.graphite, "midnight": Theme.midnight}
 
 

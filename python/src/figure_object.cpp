@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "axes_placement.h"
 #include "entry_points.h"
 #include "enum_codes.h"
 #include "errors.h"
@@ -23,10 +24,6 @@ namespace lodra::python {
 namespace {
 
 using Mode = FigureBorrow::Mode;
-
-PyObject* cell_tuple(const Axes& axes) {
-  return Py_BuildValue("(II)", axes.range.row, axes.range.col);
-}
 
 using Owned = OwnedObject<FigureObject, Figure, &FigureObject::figure>;
 
@@ -78,24 +75,11 @@ PyObject* clone(PyObject* self) {
   return Owned::create(Py_TYPE(self), borrow.figure());
 }
 
-// The cell and scale arguments shared by add_axes and axes_at, converted in argument order.
-struct AxesQuery {
-  CellIndex row, col;
-  Scale x, y;
-};
-
-std::optional<AxesQuery> axes_query(std::int64_t row_kind, std::int64_t row, std::int64_t col_kind,
-                                    std::int64_t col, std::int64_t x_kind, double x_base,
-                                    std::int64_t y_kind, double y_base) {
-  auto row_index = cell_index(row_kind, row);
-  if (!row_index) return std::nullopt;
-  auto col_index = cell_index(col_kind, col);
-  if (!col_index) return std::nullopt;
-  auto x_scale = scale_kind(x_kind, x_base);
-  if (!x_scale) return std::nullopt;
-  auto y_scale = scale_kind(y_kind, y_base);
-  if (!y_scale) return std::nullopt;
-  return AxesQuery{*row_index, *col_index, *x_scale, *y_scale};
+// The first module's scales: linear, log and category, always given.
+std::optional<std::optional<Scale>> first_module_scale(std::int64_t kind, double base) {
+  auto scale = scale_kind(kind, base);
+  if (!scale) return std::nullopt;
+  return std::optional<Scale>(*scale);
 }
 
 constexpr auto kAddAxes = signature(
@@ -116,13 +100,10 @@ PyObject* add_axes(PyObject* self, PyObject* args, PyObject* kwargs) {
                            std::int64_t, std::int64_t, double, std::int64_t, double>(*parsed, 0);
   if (!in) return nullptr;
   auto [row_kind, row, col_kind, col, row_span, col_span, x_kind, x_base, y_kind, y_base] = *in;
-  auto query = axes_query(row_kind, row, col_kind, col, x_kind, x_base, y_kind, y_base);
+  auto query = axes_query(row_kind, row, col_kind, col, x_kind, x_base, y_kind, y_base,
+                          first_module_scale);
   if (!query) return nullptr;
-  Figure& figure = borrow.figure();
-  auto index = value_or_raise(figure.add_axes_at(
-      {query->row.given, query->col.given, row_span, col_span}, query->x, query->y));
-  if (!index) return nullptr;
-  return cell_tuple(figure.axes()[*index]);
+  return add_queried_axes(borrow.figure(), *query, row_span, col_span);
 }
 
 constexpr auto kAxesAt = signature(
@@ -140,12 +121,10 @@ PyObject* axes_at(PyObject* self, PyObject* args, PyObject* kwargs) {
                            double, std::int64_t, double>(*parsed, 0);
   if (!in) return nullptr;
   auto [row_kind, row, col_kind, col, x_kind, x_base, y_kind, y_base] = *in;
-  auto query = axes_query(row_kind, row, col_kind, col, x_kind, x_base, y_kind, y_base);
+  auto query = axes_query(row_kind, row, col_kind, col, x_kind, x_base, y_kind, y_base,
+                          first_module_scale);
   if (!query) return nullptr;
-  auto axes = value_or_raise(borrow.figure().axes_at(query->row.given, query->col.given));
-  if (!axes) return nullptr;
-  if (!succeeded((*axes)->check_scales(query->x, query->y))) return nullptr;
-  return cell_tuple(**axes);
+  return find_queried_axes(borrow.figure(), *query);
 }
 
 // figure_title and figure_subtitle.

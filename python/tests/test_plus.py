@@ -71,5 +71,39 @@ def test_functions_describe_themselves():
     assert str(inspect.signature(plus.map_colors)) == (
         "(values, palette, log, low, high, center)")
     assert [name for name in vars(plus) if not name.startswith("__")] == [
-        "axes_summary", "check_color_scale", "check_tick_format", "heatmap", "hist_counts",
-        "map_colors", "pdf_for_file", "to_pdf", "xtick_format", "xtick_labels", "ytick_format"]
+        "add_axes", "axes_at", "axes_summary", "check_color_scale", "check_tick_format",
+        "heatmap", "hist_counts", "map_colors", "pdf_for_file", "time_scale", "to_pdf",
+        "xtick_format", "xtick_labels", "ytick_format"]
+
+
+TIME = (3, 10.0)
+
+
+def test_time_axes_come_from_the_second_module_only():
+    fig = native.Figure(None, None, native.Theme.pigment(), 1, 1, 0, 0, 0)
+    with pytest.raises(ValueError, match="3 is not a scale kind"):
+        fig.add_axes(0, 0, 0, 0, 1, 1, *TIME, *LINEAR)
+    assert plus.add_axes(fig, 0, 0, 0, 0, 1, 1, *TIME, *LINEAR) == (0, 0)
+    assert plus.axes_summary(fig) == [((0, 0, 1, 1), TIME, LINEAR, 0)]
+    assert plus.axes_at(fig, 0, 0, 0, 0, -1, 10.0, *LINEAR) == (0, 0)
+    with pytest.raises(lodra.UsageError, match=r"x is Scale.linear\(\); the axes at row 0, "
+                                                r"col 0 has x Scale.time\(\)"):
+        plus.axes_at(fig, 0, 0, 0, 0, *LINEAR, *LINEAR)
+    fig.line(0, 0, np.array([0.0, 86400e6]), np.array([1.0, 2.0]), "", AUTO_COLOR, 0, (0, 0.0))
+    assert fig.to_svg(0).startswith("<svg")
+
+
+def test_an_axis_becomes_time_only_while_its_group_holds_no_marks():
+    fig = native.Figure(None, None, native.Theme.pigment(), 1, 2, 3, 0, 0)
+    for col in (0, 1):
+        fig.add_axes(1, 0, 1, col, 1, 1, *LINEAR, *LINEAR)
+    plus.time_scale(fig, 0, 0, 0, True)
+    assert [axes[1] for axes in plus.axes_summary(fig)] == [TIME, TIME]
+    plus.time_scale(fig, 0, 1, 0, False)
+    fig.line(0, 1, np.array([1.0, 2.0]), np.array([1.0, 2.0]), "", AUTO_COLOR, 0, (0, 0.0))
+    with pytest.raises(lodra.UsageError) as refused:
+        plus.time_scale(fig, 0, 0, 0, True)
+    assert str(refused.value) == (
+        "Scale.time(): the axes at row 0, col 1 holds marks on Scale.linear() along x; its "
+        "scale cannot become Scale.time().")
+    assert [axes[1] for axes in plus.axes_summary(fig)] == [LINEAR, LINEAR]

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "layout/text_styles.h"
 #include "text/font_library.h"
@@ -47,6 +48,14 @@ std::optional<Label> axis_label(const text::FontLibrary& fonts, const std::strin
   return measure(fonts, text, style);
 }
 
+// The axis label with what every time tick label leaves out after it, "Date (Mar 2024)", or
+// either alone.
+std::string label_line(const std::string& label, const std::string& context) {
+  if (context.empty()) return label;
+  if (label.empty()) return context;
+  return label + " (" + context + ")";
+}
+
 // One text line and the gap above it; 0 without the text.
 double line_band(const std::optional<Label>& label) {
   return label ? label->ascent() + label->descent() + kTickGap : 0;
@@ -90,8 +99,8 @@ PanelBands measure_panel(const LayoutInput& input, const resolve::Resolved& reso
                               : measured_ticks(fonts, resolved.x.ticks, ticks);
   }
   bands.x_extents = extents(bands.x_tick_labels);
-  bands.x_label = axis_label(fonts, input.axes.xlabel, body);
-  bands.y_label = axis_label(fonts, input.axes.ylabel, body);
+  bands.x_label = axis_label(fonts, label_line(input.axes.xlabel, resolved.x.context), body);
+  bands.y_label = axis_label(fonts, label_line(input.axes.ylabel, resolved.y.context), body);
 
   bands.tick_ascent = tick_line.ascent;
   bands.tick_size = ticks.size;

@@ -1,6 +1,7 @@
 #include "model/axes_mut.h"
 
 #include "model/mark_checks.h"
+#include "model/share_group.h"
 #include "model/validation.h"
 
 namespace lodra {
@@ -226,6 +227,30 @@ Status AxesMut::set_tick_format(Side side, std::string_view context, TickFormat 
   AxisSettings settings = axes().settings(side);
   LODRA_TRY(settings.ticks.set_format(context, std::move(format)));
   return figure_->set_group(index_, side, GroupSetting::Format, std::move(settings), context);
+}
+
+Status AxesMut::time_scale(Side side, bool time) {
+  Scale scale = time ? Scale::time() : Scale::linear();
+  if (axes().scale(side) == scale) return {};
+  const Grid& grid = figure_->grid();
+  std::uint32_t key = group_key(grid, side, axes().range.top_left());
+  auto shares = [&](const Axes& other) {
+    return group_key(grid, side, other.range.top_left()) == key;
+  };
+  std::string_view name = side == Side::X ? "x" : "y";
+  for (const Axes& other : figure_->axes()) {
+    if (!shares(other) || other.marks.empty()) continue;
+    return fail(ErrorKind::Usage, "Scale.time()", name,
+                "give the axis its time scale before its first mark, or keep dates and numbers "
+                "on separate axes.",
+                cat("the axes at row ", other.range.row, ", col ", other.range.col,
+                    " holds marks on ", other.scale(side).name(), " along ", name,
+                    "; its scale cannot become ", scale.name(), "."));
+  }
+  for (Axes& other : figure_->axes_) {
+    if (shares(other)) (side == Side::X ? other.x_scale : other.y_scale) = scale;
+  }
+  return {};
 }
 
 Status AxesMut::xlim(double low, double high) {

@@ -54,6 +54,10 @@ class AxesMut {
   Status hspan(double low, double high, FilledStyle style);
   Status vspan(double low, double high, FilledStyle style);
 
+  // Makes `side` a time axis (or, undoing that, a linear one) for every axes of its share
+  // group; refused when one of them already holds marks on another scale.
+  Status time_scale(Side side, bool time);
+
   Status xlim(double low, double high);
   Status ylim(double low, double high);
   Status xticks(std::vector<double> positions);

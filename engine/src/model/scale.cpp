@@ -9,6 +9,7 @@ std::string Scale::name() const {
     case ScaleKind::Linear: return "Scale.linear()";
     case ScaleKind::Log: return cat("Scale.log(", display_number(base), ")");
     case ScaleKind::Category: return "Scale.category()";
+    case ScaleKind::Time: return "Scale.time()";
   }
   return {};
 }

@@ -1,4 +1,5 @@
-// The scale an axes was created with on one side: linear, log with its base, or category.
+// The scale of one side of an axes: linear, log with its base, category, or time (instants as
+// microseconds since the epoch, drawn linearly with calendar ticks).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 namespace lodra {
 
-enum class ScaleKind : std::uint8_t { Linear, Log, Category };
+enum class ScaleKind : std::uint8_t { Linear, Log, Category, Time };
 
 struct Scale {
   ScaleKind kind = ScaleKind::Linear;
@@ -17,11 +18,13 @@ struct Scale {
   static Scale linear() { return {ScaleKind::Linear, 10.0}; }
   static Scale log(LogBase base) { return {ScaleKind::Log, base.value}; }
   static Scale category() { return {ScaleKind::Category, 10.0}; }
+  static Scale time() { return {ScaleKind::Time, 10.0}; }
 
   bool is_log() const { return kind == ScaleKind::Log; }
   bool is_category() const { return kind == ScaleKind::Category; }
+  bool is_time() const { return kind == ScaleKind::Time; }
 
-  // "Scale.linear()", "Scale.log(10)" or "Scale.category()".
+  // "Scale.linear()", "Scale.log(10)", "Scale.category()" or "Scale.time()".
   std::string name() const;
 
   // The same kind and, for log scales, the same base (a NaN base never matches).

@@ -19,7 +19,8 @@ ContinuousAxisInputs continuous_inputs(const AxisLimits& side, int target) {
                                                        : std::span<const std::string>()};
   }
   ContinuousKind kind = side.scale.is_log() ? ContinuousKind::Log : ContinuousKind::Linear;
-  return {kind, side.scale.base, side.limits(), explicit_ticks, ticks.format, target};
+  return {kind,   side.scale.base, side.limits(), explicit_ticks, ticks.format,
+          target, side.scale.is_time()};
 }
 
 // Reference lines and spans.
@@ -97,7 +98,7 @@ ResolvedAxis resolve_x(GroupMarks marks, const AxisLimits& x, const TickJudge& j
   bool rounds = rounded_data || (references && !exact_data);
   FittedAxis fit = continuous(continuous_inputs(x, target), range,
                               rounds ? Rounding::Nice : Rounding::Exact, Padding::PadBoth, judge);
-  return {std::move(fit.ticks), fit.drawn, fit.floor, 0.0};
+  return {std::move(fit.ticks), fit.drawn, fit.floor, 0.0, std::move(fit.context)};
 }
 
 ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& judge,
@@ -114,7 +115,7 @@ ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& j
       only_cells = only_cells && std::holds_alternative<Heatmap>(mark.kind);
     }
   }
-  bool keeps_zero = anchored && !y.scale.is_log();
+  bool keeps_zero = anchored && !y.scale.is_log() && !y.scale.is_time();
   if (keeps_zero) range = combined(range, DataRange{0.0, 0.0});
   // Heatmaps alone fill the plot exactly, with the baseline at its foot rather than across
   // their cells.
@@ -125,7 +126,7 @@ ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& j
   const ContinuousScale& drawn = fit.drawn;
   bool zero_inside = !cells && !drawn.is_log() && drawn.low <= 0.0 && 0.0 <= drawn.high;
   NormalizedPos baseline = position_of(zero_inside ? 0.0 : fit.floor, drawn);
-  return {std::move(fit.ticks), drawn, fit.floor, baseline};
+  return {std::move(fit.ticks), drawn, fit.floor, baseline, std::move(fit.context)};
 }
 
 }  // namespace lodra::resolve

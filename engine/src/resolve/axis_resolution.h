@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct ResolvedAxis {
   AxisScale scale;
   double floor = 0.0;         // continuous axes: the lower end of the tick domain
   NormalizedPos baseline = 0;  // y axes: where bars, areas and stems rise from
+  std::string context{};       // time axes: what every tick label leaves out, written once
 };
 
 struct Resolved {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "scale/log_math.h"
+#include "resolve/time_axis.h"
 #include "scale/tick_labels.h"
 
 namespace lodra::resolve {
@@ -91,6 +92,10 @@ FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<D
   AutoTicks chosen;
   if (labelled) {
     chosen = AutoTicks::listed(pair(values, std::move(labels)));
+  } else if (axis.time) {
+    calendar::TimeLabels named = given_time_labels(values);
+    chosen = AutoTicks::listed(pair(values, std::move(named.labels)));
+    fit.context = std::move(named.context);
   } else {
     labels = drawn.is_log() ? ticks::format_values(values) : ticks::format_given(values);
     chosen = ticks::relabel(axis.format, AutoTicks::listed(pair(values, std::move(labels))),
@@ -105,6 +110,7 @@ FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<D
 FittedAxis continuous(const ContinuousAxisInputs& axis, std::optional<DataRange> range,
                       Rounding rounding, Padding padding, const TickJudge& judge) {
   if (axis.explicit_ticks) return with_explicit_ticks(axis, range, rounding, padding, judge);
+  if (axis.time) return time_axis(axis, range, rounding, padding, judge);
   return automatic(axis, range, rounding, padding, judge);
 }
 

@@ -45,12 +45,14 @@ struct ContinuousAxisInputs {
   std::optional<ExplicitTicks> explicit_ticks;
   TickFormat format;
   int target = 5;  // tick count
+  bool time = false;  // values are instants: calendar ticks and labels
 };
 
 struct FittedAxis {
   ContinuousScale drawn;         // padded
   std::vector<AxisTick> ticks;   // in increasing position order
   double floor = 0;              // the lower end of the tick domain before padding
+  std::string context{};         // time axes: what every tick label leaves out, written once
 };
 
 namespace resolve {
