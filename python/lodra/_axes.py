@@ -5,7 +5,7 @@ from __future__ import annotations
 from array import array
 from collections.abc import Iterator, Mapping, Sequence
 from contextlib import contextmanager
-from typing import TYPE_CHECKING, Any
+from typing import TYPE_CHECKING, Any, cast
 
 from lodra._arguments import describe, integer, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
@@ -383,7 +383,7 @@ class Axes:
         columns = names_or_edges(x, cells.columns, x_log, call, "x")
         labels = row_names(y)
         if labels is None:
-            rows = edges(y, cells.rows, y_log, call, "y")
+            rows = edges(cast("Numbers | None", y), cells.rows, y_log, call, "y")
         else:
             labels = names(labels, call, "y")
             if len(labels) != cells.rows or y_log:

@@ -36,7 +36,7 @@ def matrix(value: Matrix, call: str, arg: str) -> Cells:
         return _array_cells(value, call, arg)
     if isinstance(value, (str, bytes)) or not isinstance(value, Sequence):
         raise TypeError(f"{call}: {arg} is {describe(value)}; {_CELLS_HINT}")
-    rows = [numbers(row, call, f"{arg}[{i}]") for i, row in enumerate(value)]
+    rows = [memoryview(numbers(row, call, f"{arg}[{i}]")) for i, row in enumerate(value)]
     if not rows or len(rows[0]) == 0:
         raise data_error(call, arg, f"{arg} is empty; a heatmap needs at least one cell.",
                          _CELLS_HINT)
@@ -47,7 +47,7 @@ def matrix(value: Matrix, call: str, arg: str) -> Cells:
                              f"{width}; the rows of a matrix have one length.", _CELLS_HINT)
     flat = array("d")
     for row in rows:
-        flat.frombytes(memoryview(row).tobytes())
+        flat.frombytes(row.tobytes())
     return Cells(flat, len(rows), width)
 
 
@@ -68,13 +68,13 @@ def edges(value: Numbers | None, cells: int, log: bool, call: str, arg: str) -> 
     """Cell edges along one side from `cells` + 1 edges, or from `cells` centres (each edge
     halfway between two centres, in the axis's own terms, the outer ones as far out again);
     None stands for the centres 0, 1, 2, ..."""
-    given = numbers(range(cells) if value is None else value, call, arg)
+    given = memoryview(numbers(range(cells) if value is None else value, call, arg))
     if len(given) == cells + 1:
         return given
     if len(given) != cells:
         raise data_error(call, arg, f"{arg} has {len(given)} values for {cells} cells.",
                          f"give {cells} centres or {cells + 1} edges.")
-    scale = [math.log(v) if log and v > 0 else v for v in memoryview(given).tolist()]
+    scale = [math.log(v) if log and v > 0 else v for v in given.tolist()]
     if any(not math.isfinite(v) for v in scale):
         return given  # the engine names the value it refuses
     if cells == 1:
@@ -101,4 +101,5 @@ def row_names(value: Names | Numbers | None) -> list[str] | None:
     if isinstance(value, (list, tuple)) and value and isinstance(value[0], str):
         return list(value)
     kind = getattr(getattr(value, "dtype", None), "kind", "")
-    return [str(v) for v in value.tolist()] if kind in ("U", "S") else None  # type: ignore[union-attr]
+    texts = kind in ("U", "S")
+    return [str(v) for v in value.tolist()] if texts else None  # type: ignore[union-attr]

@@ -55,7 +55,8 @@ Cells column_cells(const PanelContext& panel, const AxisData& x) {
   const auto* categories = std::get_if<resolve::CategoryScale>(&panel.axes.x.scale);
   if (!categories) return between_edges(axis, panel.clip.x);
   // A category's slot reaches half a slot either side of its centre.
-  const double half = 0.5 / static_cast<double>(std::max<std::size_t>(categories->categories().size(), 1));
+  const double half =
+      0.5 / static_cast<double>(std::max<std::size_t>(categories->categories().size(), 1));
   Cells cells;
   for (double centre : axis) {
     cells.from.push_back(panel.clip.x.to_plot(centre - half));
@@ -145,8 +146,8 @@ void add_rectangles(const PanelContext& panel, const resolve::Heatmap& mark, con
   }
   for (auto& [packed, path] : by_color) {
     const Rgba color = Rgba::unpacked(packed);
-    const scene::StrokeStyle seam{{}, color, kSeamWidth, scene::LineCap::Butt,
-                                  scene::LineJoin::Miter};
+    const scene::StrokeStyle seam{
+        {}, color, kSeamWidth, scene::LineCap::Butt, scene::LineJoin::Miter};
     items.push_back({scene::Stroke{path, seam}});
     items.push_back({scene::Fill{std::move(path), color, false}});
   }

@@ -64,38 +64,37 @@ std::optional<Geometry> Geometry::of(const Rect& plot, std::span<const scene::It
 }
 
 void Geometry::append(const scene::Item& item) {
-  std::visit(
-      Overloaded{
-          [&](const scene::Markers& m) {
-            if (!is_visible(m)) return;
-            for (scene::Point p : m.points) points.push_back({p.x, p.y});
-          },
-          [&](const scene::Stroke& s) {
-            if (!is_visible(s.stroke)) return;
-            const Contours contours = contours_of(s.path);
-            for (std::size_t i = 0; i < contours.size(); ++i) {
-              const auto line = contours[i];
-              for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-                segments.push_back({line[k], line[k + 1]});
-              }
-            }
-          },
-          [&](const scene::Fill& f) {
-            if (!is_visible(f.paint)) return;
-            Filled region(contours_of(f.path), f.even_odd);
-            if (!region.empty()) regions.push_back(std::move(region));
-          },
-          [&](const scene::Image& image) {
-            if (!image.drawable()) return;
-            Filled region(contours_of(outline(image.area)), false);
-            if (!region.empty()) regions.push_back(std::move(region));
-          },
-          [](const scene::Text&) {},
-          [&](const scene::ItemGroup& g) {
-            for (const scene::Item& child : g.items) append(child);
-          },
-      },
-      item.kind);
+  std::visit(Overloaded{
+                 [&](const scene::Markers& m) {
+                   if (!is_visible(m)) return;
+                   for (scene::Point p : m.points) points.push_back({p.x, p.y});
+                 },
+                 [&](const scene::Stroke& s) {
+                   if (!is_visible(s.stroke)) return;
+                   const Contours contours = contours_of(s.path);
+                   for (std::size_t i = 0; i < contours.size(); ++i) {
+                     const auto line = contours[i];
+                     for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+                       segments.push_back({line[k], line[k + 1]});
+                     }
+                   }
+                 },
+                 [&](const scene::Fill& f) {
+                   if (!is_visible(f.paint)) return;
+                   Filled region(contours_of(f.path), f.even_odd);
+                   if (!region.empty()) regions.push_back(std::move(region));
+                 },
+                 [&](const scene::Image& image) {
+                   if (!image.drawable()) return;
+                   Filled region(contours_of(outline(image.area)), false);
+                   if (!region.empty()) regions.push_back(std::move(region));
+                 },
+                 [](const scene::Text&) {},
+                 [&](const scene::ItemGroup& g) {
+                   for (const scene::Item& child : g.items) append(child);
+                 },
+             },
+             item.kind);
 }
 
 double Geometry::coverage(const Rect& box) const {

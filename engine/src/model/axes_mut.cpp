@@ -124,8 +124,8 @@ Status AxesMut::hist_counts(std::span<const double> counts, double low, double h
 Status AxesMut::heatmap(AxisData x, SharedFloats y, SharedFloats values,
                         const ColorScaleSpec& scale) {
   LODRA_TRY_ASSIGN(HeatmapMark heatmap,
-                   HeatmapMark::make("Axes.heatmap()", axes().x_scale, axes().y_scale,
-                                     std::move(x), std::move(y), std::move(values), scale));
+                   HeatmapMark::make("Axes.heatmap()", axes().x_scale, axes().y_scale, std::move(x),
+                                     std::move(y), std::move(values), scale));
   return append(std::move(heatmap));
 }
 

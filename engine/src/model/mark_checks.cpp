@@ -73,8 +73,8 @@ constexpr std::string_view kEdgesHint =
 
 // Cell edges along one side: at least two, every one a number the axis shows, running strictly
 // one way.
-Status check_edges(std::string_view context, std::string_view name,
-                   std::span<const double> edges, bool log) {
+Status check_edges(std::string_view context, std::string_view name, std::span<const double> edges,
+                   bool log) {
   if (edges.size() < 2) {
     return fail(ErrorKind::Data, context, name, kEdgesHint,
                 cat(name, " has ", edges.size(), " edges; cells need at least 2."));
@@ -82,8 +82,8 @@ Status check_edges(std::string_view context, std::string_view name,
   LODRA_TRY(check_numbers(context, name, name, edges, log, kEdgesHint));
   const bool rising = edges[1] > edges[0];
   for (std::size_t i = 0; i < edges.size(); ++i) {
-    const bool ordered =
-        i == 0 ? !std::isnan(edges[0]) : (rising ? edges[i] > edges[i - 1] : edges[i] < edges[i - 1]);
+    const bool ordered = i == 0 ? !std::isnan(edges[0])
+                                : (rising ? edges[i] > edges[i - 1] : edges[i] < edges[i - 1]);
     if (ordered) continue;
     return fail(ErrorKind::Data, context, name, kEdgesHint,
                 cat(name, "[", i, "] is ", display_number(edges[i]), "; ", name,

@@ -245,9 +245,8 @@ struct HeatmapMark {
 
 // The order of the alternatives is the order of the mark kinds.
 using Mark = std::variant<BubblesMark, ViolinMark, GroupedViolinMark, BoxMark, GroupedBoxMark,
-                          LineMark, ScatterMark, AreaMark, BarMark, GroupedBarMark,
-                          StackedBarMark, StackedAreaMark, HistMark, StepMark, HLineMark,
-                          VLineMark, HSpanMark, VSpanMark, BandMark, ErrorBarsMark, StemMark,
-                          HeatmapMark>;
+                          LineMark, ScatterMark, AreaMark, BarMark, GroupedBarMark, StackedBarMark,
+                          StackedAreaMark, HistMark, StepMark, HLineMark, VLineMark, HSpanMark,
+                          VSpanMark, BandMark, ErrorBarsMark, StemMark, HeatmapMark>;
 
 }  // namespace lodra

@@ -73,7 +73,8 @@ Status check_categories(std::string_view context, const Scale& x_scale,
                         std::string_view name) {
   if (!x_scale.is_category()) {
     return fail(ErrorKind::Data, context, "", kNeedsCategoryXHint,
-                cat(name, " holds names but the x axis is not a category axis; use a category x "
+                cat(name,
+                    " holds names but the x axis is not a category axis; use a category x "
                     "axis."));
   }
   std::unordered_map<std::string_view, std::size_t> first_index;

@@ -173,9 +173,9 @@ struct Heatmap {
 
 struct ResolvedMark {
   // The order of the alternatives is the order of the resolved kinds.
-  using Kind = std::variant<Bubbles, Line, Scatter, Area, Bar, GroupedBar, StackedBar,
-                            StackedArea, Hist, StepLine, HLine, VLine, HSpan, VSpan, Band, Stem,
-                            BoxPlot, Violin, ErrorBars, Heatmap>;
+  using Kind = std::variant<Bubbles, Line, Scatter, Area, Bar, GroupedBar, StackedBar, StackedArea,
+                            Hist, StepLine, HLine, VLine, HSpan, VSpan, Band, Stem, BoxPlot, Violin,
+                            ErrorBars, Heatmap>;
 
   Kind kind;
   std::string label;  // empty for marks of several series

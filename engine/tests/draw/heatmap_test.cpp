@@ -70,9 +70,9 @@ TEST(Heatmap, EvenCellsAreOneImageWithTheTopRowFirst) {
 // Only the cells that meet the plot become pixels: edges 0..8 on an axis of 0..4 keep four
 // columns, and edges from -2 keep the two from 0 on.
 TEST(Heatmap, ImageHoldsOnlyTheVisibleCells) {
-  const auto items = drawn(linear, clip,
-                           cells(edges({-2, -1, 0, 1, 2, 3, 4, 5, 6}), {0, 2},
-                                 {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5}));
+  const auto items =
+      drawn(linear, clip,
+            cells(edges({-2, -1, 0, 1, 2, 3, 4, 5, 6}), {0, 2}, {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5}));
   ASSERT_EQ(items.size(), 1u);
   const auto& image = std::get<scene::Image>(items[0].kind);
   EXPECT_EQ(image.columns, 4u);
@@ -85,8 +85,7 @@ TEST(Heatmap, ImageHoldsOnlyTheVisibleCells) {
 TEST(Heatmap, CategoriesSideBySideAreOneImage) {
   const resolve::Resolved axes{testing::category_axis({"a", "b"}), testing::linear_axis(0, 2)};
   const LineClip slots = testing::panel({0, 1, 0, 400}, 0, 2);
-  const auto items =
-      drawn(axes, slots, cells({share_names({"a", "b"})}, {0, 2}, {1, 4}));
+  const auto items = drawn(axes, slots, cells({share_names({"a", "b"})}, {0, 2}, {1, 4}));
   ASSERT_EQ(items.size(), 1u);
   const auto& image = std::get<scene::Image>(items[0].kind);
   EXPECT_EQ(image.area, (scene::Rect{0, 0, 400, 200}));

@@ -421,9 +421,11 @@ TEST(MarkChecks, Heatmap) {
     return ExpectedError{ErrorKind::Data, "Axes.heatmap()", parameter, hint, std::move(problem)};
   };
   run({
-      {"edges and names", heatmap(kLinear, numbers_at({0, 1, 2}), v({2, 1, 0}), v({1, 2, 3, kNaN})),
+      {"edges and names",
+       heatmap(kLinear, numbers_at({0, 1, 2}), v({2, 1, 0}), v({1, 2, 3, kNaN})),
        {}},
-      {"names on a category axis", heatmap(kCategory, names_at({"a", "b"}), v({0, 1}), v({1, 2})),
+      {"names on a category axis",
+       heatmap(kCategory, names_at({"a", "b"}), v({0, 1}), v({1, 2})),
        {}},
       {"one edge", heatmap(kLinear, numbers_at({0}), v({0, 1}), v({})),
        data("x", "x has 1 edges; cells need at least 2.", edges_hint)},
@@ -434,7 +436,8 @@ TEST(MarkChecks, Heatmap) {
       {"edge at 0 on a log axis", heatmap(kLinear, numbers_at({0, 1}), v({0, 1}), v({1}), kLog),
        data("y", "y[0] is 0 on a log axis; values must be positive.",
             "use a linear axis, or remove values that are not positive.")},
-      {"numbers on a category axis", heatmap(kCategory, numbers_at({0, 1}), v({0, 1}), v({1})),
+      {"numbers on a category axis",
+       heatmap(kCategory, numbers_at({0, 1}), v({0, 1}), v({1})),
        {ErrorKind::Data, "Axes.heatmap()", "", std::string(kNeedsNumericXHint),
         "x holds numbers but the x axis is a category axis; pass category names."}},
       {"repeated names", heatmap(kCategory, names_at({"a", "a"}), v({0, 1}), v({1, 2})),
@@ -442,7 +445,8 @@ TEST(MarkChecks, Heatmap) {
       {"values not rows × columns", heatmap(kLinear, numbers_at({0, 1, 2}), v({0, 1}), v({1})),
        data("values", "values has 1 values but x and y make 1 rows of 2 cells.", edges_hint)},
       {"infinite value", heatmap(kLinear, numbers_at({0, 1}), v({0, 1}), v({kInf})),
-       data("values", "values[0] is inf; values must be finite.", "use NaN to leave a cell empty.")},
+       data("values", "values[0] is inf; values must be finite.",
+            "use NaN to leave a cell empty.")},
   });
 }
 

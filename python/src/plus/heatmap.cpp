@@ -26,9 +26,9 @@ constexpr auto kHeatmap = unbound_signature(
 
 PyObject* heatmap(PyObject*, PyObject* args, PyObject* kwargs) {
   return edit_axes(args, kwargs, kHeatmap, [](const Parsed<11>& a) -> std::optional<Edit> {
-    auto in = read_arguments<PyObject*, PyObject*, PyObject*, std::int64_t, bool,
-                             std::optional<double>, std::optional<double>,
-                             std::optional<double>>(a, 3);
+    auto in =
+        read_arguments<PyObject*, PyObject*, PyObject*, std::int64_t, bool, std::optional<double>,
+                       std::optional<double>, std::optional<double>>(a, 3);
     if (!in) return std::nullopt;
     auto x = axis_data(std::get<0>(*in));
     if (!x) return std::nullopt;
