@@ -24,6 +24,7 @@ from lodra._series import (
     DistributionData, SeriesData, groups_of, keyed_distributions, keyed_series)
 from lodra._size import Size, SizeLike, size_spec
 from lodra._tick_format import TickFormat, tick_format_spec
+from lodra._whiskers import Whiskers, whisker_entries
 
 if TYPE_CHECKING:
     from lodra._figure import Figure
@@ -281,20 +282,34 @@ class Axes:
         self._native.bar(self._row, self._col, names(categories, call, "categories"),
                          numbers(heights, call, "heights"), *self._key(call, label, color))
 
-    def grouped_bar(self, categories: Names | Any, series: SeriesData | None = None) -> None:
+    def grouped_bar(self, categories: Names | Any, series: SeriesData | None = None, *,
+                    errors: Whiskers | None = None, low: Whiskers | None = None,
+                    high: Whiskers | None = None) -> None:
         """Adds grouped bars: in each category, one bar per series. `series` is a mapping
         {label: values}, a list of `Series`, or a data frame whose columns are the series;
         then `categories` is the name of the column that holds them, or left out for a pandas
-        index."""
-        call = "Axes.grouped_bar()"
-        keys, specs = keyed_series(categories, series, call, "categories")
-        self._native.grouped_bar(self._row, self._col, names(keys, call, "categories"), specs)
+        index.
 
-    def stacked_bar(self, categories: Names | Any, series: SeriesData | None = None) -> None:
-        """Adds stacked bars: in each category, one stack of the series (as `grouped_bar`)."""
-        call = "Axes.stacked_bar()"
-        keys, specs = keyed_series(categories, series, call, "categories")
-        self._native.stacked_bar(self._row, self._col, names(keys, call, "categories"), specs)
+        Whiskers stand at the centre of each bar of the series named: `errors` {label:
+        errors} from value - error to value + error, or `low` and `high` {label: limits}
+        from low to high. NaN leaves a bar without one.
+
+        >>> from lodra import Figure, Scale
+        >>> ax = Figure().add_axes(x=Scale.category())
+        >>> ax.grouped_bar(["a", "b"], {"2023": [4, 7], "2024": [6, 8]},
+        ...                errors={"2023": [0.5, 1.0], "2024": [0.4, 0.6]})
+        """
+        self._add_bars("grouped_bar", "Axes.grouped_bar()", categories, series, errors, low,
+                       high)
+
+    def stacked_bar(self, categories: Names | Any, series: SeriesData | None = None, *,
+                    errors: Whiskers | None = None, low: Whiskers | None = None,
+                    high: Whiskers | None = None) -> None:
+        """Adds stacked bars: in each category, one stack of the series (as `grouped_bar`).
+        Whiskers (as `grouped_bar` takes them) stand at the centre of the stack, as far below
+        and above the end of their segment as they reach around its value."""
+        self._add_bars("stacked_bar", "Axes.stacked_bar()", categories, series, errors, low,
+                       high)
 
     def hist(self, values: Numbers | Any, *, bins: int = 10, label: str = "",
              color: ColorLike = Color.AUTO, data: Any = None) -> None:
@@ -434,6 +449,16 @@ class Axes:
                            along_one(time, high, call, "high"), *self._key(call, label, color))
 
     # Conversions shared by the marks.
+
+    def _add_bars(self, kind: str, call: str, categories: Any, series: SeriesData | None,
+                  errors: Whiskers | None, low: Whiskers | None, high: Whiskers | None) -> None:
+        keys, specs = keyed_series(categories, series, call, "categories")
+        category_names = names(keys, call, "categories")
+        entries = whisker_entries([label for label, _, _ in specs], call, errors, low, high)
+        if entries is None:
+            getattr(self._native, kind)(self._row, self._col, category_names, specs)
+        else:
+            self._native.plus(kind, self._row, self._col, category_names, specs, entries)
 
     def _add_xy(self, kind: str, call: str, x: Any, y: Any, data: Any, *rest: Any) -> None:
         """Adds a mark over x and y: in memory, or from partitioned columns (two Dask

@@ -12,6 +12,7 @@ import datetime
 import math
 import sys
 from array import array
+from fractions import Fraction
 from collections.abc import Sequence
 from typing import TYPE_CHECKING, Any, TypeAlias
 
@@ -34,6 +35,13 @@ _EPOCH = datetime.datetime(1970, 1, 1)
 _MICROSECOND = datetime.timedelta(microseconds=1)
 # Years 1 to 9999, in days since the epoch: [0001-01-01, 10000-01-01).
 _FIRST_DAY, _END_DAY = -719162, 2932897
+_DAY_MICROS = 86_400_000_000
+_NAT = -(2**63)
+# Microseconds in one count of each numpy unit of fixed length, and counts in one microsecond
+# of the finer ones; years and months are counted by their months.
+_MICROS = {"W": 7 * _DAY_MICROS, "D": _DAY_MICROS, "h": 3_600_000_000,
+           "m": 60_000_000, "s": 1_000_000, "ms": 1000, "us": 1}
+_PER_MICRO = {"ns": 10**3, "ps": 10**6, "fs": 10**9, "as": 10**12}
 
 
 def is_date(value: object) -> bool:
@@ -58,10 +66,13 @@ def holds_dates(value: object) -> bool:
 
 def instants(value: Any, call: str, arg: str) -> Any:
     """The dates of `value` as float64 microseconds (a numpy array or an `array.array`), NaN
-    where a date is missing."""
+    where a date is missing; refused when every date is missing."""
     if _dtype_kind(value) == "dates":
         return _numpy_instants(_datetime64_of(value, call, arg), call, arg)
-    return _python_instants(_sequence(value), call, arg)
+    converted = _python_instants(_sequence(value), call, arg)
+    if len(converted) > 0 and all(math.isnan(v) for v in converted):
+        raise _no_date(call, arg)
+    return converted
 
 
 def instant(value: object, call: str, arg: str) -> float:
@@ -128,16 +139,75 @@ def _datetime64_of(value: Any, call: str, arg: str) -> Any:
 
 
 def _numpy_instants(dates: Any, call: str, arg: str) -> Any:
+    """Microseconds from the counts of the array's own unit, in as few passes as the common
+    case (no date missing, all within the calendar) allows."""
     numpy = sys.modules["numpy"]
-    missing = numpy.isnat(dates)
-    days = dates.astype("datetime64[D]").view("int64")
-    outside = ~missing & ((days < _FIRST_DAY) | (days >= _END_DAY))
-    if outside.any():
+    counts = dates.view("int64")
+    if counts.size == 0:
+        return numpy.zeros(0)
+    missing = None
+    lowest = counts.min()
+    if lowest == _NAT:
+        missing = counts == _NAT
+        if missing.all():
+            raise _no_date(call, arg)
+        lowest = counts[~missing].min()
+    unit, per = numpy.datetime_data(dates.dtype)
+    first, end = _calendar_counts(unit, per)
+    too_low = first is not None and lowest < first
+    if too_low or (end is not None and counts.max() >= end):
+        outside = numpy.zeros(counts.shape, dtype=bool)
+        if first is not None:
+            outside |= counts < first
+        if end is not None:
+            outside |= counts >= end
+        if missing is not None:
+            outside &= ~missing
         at = int(numpy.argmax(outside))
         raise _outside(call, f"{arg}[{at}]", dates[at])
-    micros = dates.astype("datetime64[us]").view("int64").astype("float64")
-    micros[missing] = math.nan
+    micros = _microseconds(numpy, dates, counts, unit, per)
+    if missing is not None:
+        micros[missing] = math.nan
     return micros
+
+
+def _calendar_counts(unit: str, per: int) -> tuple[int | None, int | None]:
+    """Years 1 to 9999 as counts of `per` `unit`s since the epoch, [first, end); an end beyond
+    what the counts can hold is None."""
+    if unit in ("Y", "M"):
+        months = (12 if unit == "Y" else 1) * per
+        first, end = Fraction((1 - 1970) * 12, months), Fraction((10000 - 1970) * 12, months)
+    else:
+        step = _step_micros(unit, per)
+        first, end = _FIRST_DAY * _DAY_MICROS / step, _END_DAY * _DAY_MICROS / step
+    return (_count_or_none(math.ceil(first)), _count_or_none(math.ceil(end)))
+
+
+def _count_or_none(count: int) -> int | None:
+    return count if -(2**63) < count < 2**63 else None
+
+
+def _step_micros(unit: str, per: int) -> Fraction:
+    """The length of one count in microseconds."""
+    if unit in _MICROS:
+        return Fraction(_MICROS[unit] * per)
+    return Fraction(per, _PER_MICRO[unit])
+
+
+def _microseconds(numpy: Any, dates: Any, counts: Any, unit: str, per: int) -> Any:
+    """Float64 microseconds of the counts (missing ones left as any value)."""
+    if unit == "us" and per == 1:
+        return counts.astype("float64")
+    if unit in _MICROS:
+        return numpy.multiply(counts, float(_MICROS[unit] * per))
+    if unit in _PER_MICRO and per == 1:
+        return numpy.floor_divide(counts, _PER_MICRO[unit]).astype("float64")
+    return dates.astype("datetime64[us]").view("int64").astype("float64")
+
+
+def _no_date(call: str, arg: str) -> DataError:
+    return data_error(call, arg, f"{arg} holds no date, only missing ones (NaT or None).",
+                      "pass at least one date.")
 
 
 def _outside(call: str, name: str, shown: object) -> DataError:

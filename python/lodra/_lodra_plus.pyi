@@ -35,3 +35,11 @@ def check_color_scale(palette: int, log: bool, low: float | None, high: float | 
 def heatmap(figure: Figure, row: int, col: int, x: _Floats | list[str], y: _Floats,
             values: _Floats, palette: int, log: bool, low: float | None, high: float | None,
             center: float | None) -> None: ...
+
+_SeriesSpec = tuple[str, _Floats, tuple[int, int, float]]
+_Whiskers = _Floats | tuple[_Floats, _Floats] | None
+
+def grouped_bar(figure: Figure, row: int, col: int, categories: list[str],
+                series: list[_SeriesSpec], errors: list[_Whiskers]) -> None: ...
+def stacked_bar(figure: Figure, row: int, col: int, categories: list[str],
+                series: list[_SeriesSpec], errors: list[_Whiskers]) -> None: ...

@@ -4,8 +4,6 @@ numbers on one that is, are refused: one axis holds one kind of value."""
 
 from __future__ import annotations
 
-import math
-import sys
 from collections.abc import Callable
 from typing import Any
 
@@ -29,11 +27,7 @@ def along(time: bool, value: Any, call: str, arg: str,
         if _empty(value):
             return convert(value, call, arg)
         raise _numbers_on_time(call, arg, "holds numbers")
-    converted = instants(value, call, arg)
-    if len(converted) > 0 and _all_missing(converted):
-        raise data_error(call, arg, f"{arg} holds no date, only missing ones (NaT or None).",
-                         "pass at least one date.")
-    return converted
+    return instants(value, call, arg)
 
 
 def along_one(time: bool, value: Any, call: str, arg: str) -> float:
@@ -60,10 +54,3 @@ def _numbers_on_time(call: str, arg: str, what: str) -> DataError:
 
 def _empty(value: Any) -> bool:
     return hasattr(value, "__len__") and len(value) == 0
-
-
-def _all_missing(values: Any) -> bool:
-    numpy = sys.modules.get("numpy")
-    if numpy is not None and isinstance(values, numpy.ndarray):
-        return bool(numpy.isnan(values).all())
-    return all(math.isnan(v) for v in values)

@@ -99,6 +99,24 @@ def bars(theme: Theme) -> Figure:
     return fig
 
 
+def whiskers(theme: Theme) -> Figure:
+    """Grouped and stacked bars with a whisker on each bar."""
+    fig = Figure(theme=theme, cols=2)
+    fig.title("Bars with error bars")
+    ax = fig.add_axes(0, 0, x="category")
+    ax.title("Grouped, mean ± standard error")
+    means = {f"Q{q}": normal(q, 4, 50, 12) for q in range(1, 4)}
+    ax.grouped_bar(REGIONS, means,
+                   errors={label: normal(q + 7, 4, 5, 1.5) for q, label in enumerate(means)})
+    ax = fig.add_axes(0, 1, x="category")
+    ax.title("Stacked, the top with its range")
+    online, stores = [12, 18, 9, 14], [20, 11, 25, 8]
+    ax.stacked_bar(REGIONS, {"online": online, "stores": stores},
+                   low={"stores": [v - 3 for v in stores]},
+                   high={"stores": [v + 5 for v in stores]})
+    return fig
+
+
 def distributions(theme: Theme) -> Figure:
     """Box plots and violins, alone and grouped."""
     fig = Figure(theme=theme, rows=2, cols=2)
@@ -267,8 +285,8 @@ def time_series(theme: Theme) -> Figure:
     return fig
 
 
-CHARTS: list[Chart] = [lines, points, bars, distributions, intervals, references, legends,
-                       shared, log_axes, numbers, long_labels, time_series]
+CHARTS: list[Chart] = [lines, points, bars, whiskers, distributions, intervals, references,
+                       legends, shared, log_axes, numbers, long_labels, time_series]
 THEMES = {"pigment": Theme.pigment, "graphite": Theme.graphite, "midnight": Theme.midnight}
 
 

@@ -173,7 +173,7 @@ PyObject* add_bar_group(PyObject* self, PyObject* args, PyObject* kwargs) {
     auto series = series_values(std::get<1>(*in));
     if (!series) return std::nullopt;
     return [c = share_names(std::move(*names_list)), s = std::move(*series)](AxesMut& axes) {
-      return (axes.*method.operation)(c, s);
+      return (axes.*method.operation)(c, s, {});
     };
   });
 }

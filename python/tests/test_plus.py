@@ -68,12 +68,14 @@ def test_functions_describe_themselves():
     assert plus.to_pdf.__doc__ == "Renders `figure` as a one-page PDF, its text as glyph outlines."
     assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
     assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit)"
+    assert str(inspect.signature(plus.grouped_bar)) == (
+        "(figure, row, col, categories, series, errors)")
     assert str(inspect.signature(plus.map_colors)) == (
         "(values, palette, log, low, high, center)")
     assert [name for name in vars(plus) if not name.startswith("__")] == [
         "add_axes", "axes_at", "axes_summary", "check_color_scale", "check_tick_format",
-        "heatmap", "hist_counts", "map_colors", "pdf_for_file", "time_scale", "to_pdf",
-        "xtick_format", "xtick_labels", "ytick_format"]
+        "grouped_bar", "heatmap", "hist_counts", "map_colors", "pdf_for_file", "stacked_bar",
+        "time_scale", "to_pdf", "xtick_format", "xtick_labels", "ytick_format"]
 
 
 TIME = (3, 10.0)

@@ -20,6 +20,13 @@ double value_at(const SharedFloats& values, std::size_t index) {
 
 }  // namespace
 
+void add_whisker(BarWhiskers& whiskers, const resolve::Whiskers& limits, std::size_t series,
+                 std::size_t index, double centre) {
+  if (series >= limits.size() || !limits[series]) return;
+  whiskers.add(centre, value_at(limits[series]->low, index),
+               value_at(limits[series]->high, index));
+}
+
 std::vector<CategoryIndex> in_axis_order(std::span<const std::string> categories,
                                          const resolve::CategoryScale& axis) {
   std::vector<CategoryIndex> order;
@@ -63,6 +70,7 @@ void mark_items(const PanelContext& panel, const resolve::GroupedBar& mark,
   }
   const auto frame = BarFrame::make(panel.clip, panel.axes.y, panel.theme.bar_corner_radius, width);
   if (!frame) return;
+  BarWhiskers whiskers(panel, frame->y(), width);
   for (const CategoryIndex& c : in_axis_order(*mark.categories, *categories)) {
     const double left = category_group(c.axis_index, count).left;
     for (std::size_t j = 0; j < mark.series.size(); ++j) {
@@ -70,8 +78,10 @@ void mark_items(const PanelContext& panel, const resolve::GroupedBar& mark,
       const double bar_left = left + static_cast<double>(j) * (width + gap);
       frame->push_value(bar_left, bar_left + width, value_at(series.values, c.mark_index),
                         series.color, items);
+      add_whisker(whiskers, mark.whiskers, j, c.mark_index, bar_left + width / 2);
     }
   }
+  whiskers.push_to(items);
 }
 
 }  // namespace lodra::draw

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/theme.h"
+#include "draw/bar_whiskers.h"
 #include "draw/line_clip.h"
 #include "draw/panel_context.h"
 #include "resolve/axis_resolution.h"
@@ -28,12 +29,16 @@ struct CategoryIndex {
 std::vector<CategoryIndex> in_axis_order(std::span<const std::string> categories,
                                          const resolve::CategoryScale& axis);
 
+// The whisker of bar `index` of `series` at normalized x `centre`, if that series has limits.
+void add_whisker(BarWhiskers& whiskers, const resolve::Whiskers& limits, std::size_t series,
+                 std::size_t index, double centre);
+
 // Nothing is drawn unless x is a category axis and y a continuous one.
 void mark_items(const PanelContext& panel, const resolve::Bar& mark,
                 std::vector<scene::Item>& items);
 
 // The series of each category side by side in series order, 2 points apart unless the gaps
-// would be wider than the bars.
+// would be wider than the bars; then the whiskers of the series that have limits.
 void mark_items(const PanelContext& panel, const resolve::GroupedBar& mark,
                 std::vector<scene::Item>& items);
 

@@ -42,12 +42,14 @@ void mark_items(const PanelContext& panel, const resolve::StackedBar& mark,
   const auto frame =
       BarFrame::make(panel.clip, panel.axes.y, panel.theme.bar_corner_radius, group_width(count));
   if (!frame) return;
+  BarWhiskers whiskers(panel, frame->y(), group_width(count));
   const auto& segments = mark.stacks.segments;
   const std::size_t series_count = std::min(segments.size(), mark.series.size());
   for (const CategoryIndex& c : in_axis_order(*mark.categories, *categories)) {
     const Group group = category_group(c.axis_index, count);
     for (std::size_t s = 0; s < series_count; ++s) {
       if (c.mark_index >= segments[s].size() || !segments[s][c.mark_index]) continue;
+      add_whisker(whiskers, mark.whiskers, s, c.mark_index, group.left + group.width / 2);
       const resolve::Segment& segment = *segments[s][c.mark_index];
       const std::optional<Ends> ends = separated_ends(*frame, segment);
       if (!ends) continue;
@@ -55,6 +57,7 @@ void mark_items(const PanelContext& panel, const resolve::StackedBar& mark,
                   segment.outermost ? frame->radius() : 0.0, mark.series[s].color, items);
     }
   }
+  whiskers.push_to(items);
 }
 
 }  // namespace lodra::draw

@@ -1,6 +1,7 @@
 // Stacked bars on a category x axis: the segments of every category's stacks, one `Fill` item
 // each, separated by 1-point gaps except at the baseline and at the top of a stack, where the
-// outermost segment takes the rounded corners.
+// outermost segment takes the rounded corners. Whiskers stand at the centre of the stack, around
+// the end of their segment.
 #pragma once
 
 #include <vector>

@@ -87,17 +87,21 @@ Status AxesMut::bar(SharedNames categories, SharedFloats heights, FilledStyle st
   return append(std::move(bar));
 }
 
-Status AxesMut::grouped_bar(SharedNames categories, std::vector<Series> series) {
+Status AxesMut::grouped_bar(SharedNames categories, std::vector<Series> series,
+                           std::vector<SeriesErrors> errors) {
   LODRA_TRY_ASSIGN(BarGroupMark bars,
                    BarGroupMark::make("Axes.grouped_bar()", false, axes().x_scale,
-                                      axes().y_scale, std::move(categories), std::move(series)));
+                                      axes().y_scale, std::move(categories), std::move(series),
+                                      errors));
   return append(GroupedBarMark{std::move(bars)});
 }
 
-Status AxesMut::stacked_bar(SharedNames categories, std::vector<Series> series) {
+Status AxesMut::stacked_bar(SharedNames categories, std::vector<Series> series,
+                           std::vector<SeriesErrors> errors) {
   LODRA_TRY_ASSIGN(BarGroupMark bars,
                    BarGroupMark::make("Axes.stacked_bar()", true, axes().x_scale,
-                                      axes().y_scale, std::move(categories), std::move(series)));
+                                      axes().y_scale, std::move(categories), std::move(series),
+                                      errors));
   return append(StackedBarMark{std::move(bars)});
 }
 

@@ -35,8 +35,11 @@ class AxesMut {
                  ColorSpec color, Marker marker);
   Status band(SharedFloats x, SharedFloats low, SharedFloats high, FilledStyle style);
   Status bar(SharedNames categories, SharedFloats heights, FilledStyle style);
-  Status grouped_bar(SharedNames categories, std::vector<Series> series);
-  Status stacked_bar(SharedNames categories, std::vector<Series> series);
+  // `errors`: empty, or the whiskers of each series.
+  Status grouped_bar(SharedNames categories, std::vector<Series> series,
+                     std::vector<SeriesErrors> errors = {});
+  Status stacked_bar(SharedNames categories, std::vector<Series> series,
+                     std::vector<SeriesErrors> errors = {});
   Status stacked_area(SharedFloats x, std::vector<Series> series);
   Status hist(SharedFloats values, std::int64_t bins, FilledStyle style);
   Status hist_counts(std::span<const double> counts, double low, double high, FilledStyle style);

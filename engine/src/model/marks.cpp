@@ -1,5 +1,6 @@
 #include "model/marks.h"
 
+#include "model/bar_errors.h"
 #include "model/mark_checks.h"
 
 namespace lodra {
@@ -43,9 +44,12 @@ Result<BarMark> BarMark::make(std::string_view context, const Scale& x_scale,
 
 Result<BarGroupMark> BarGroupMark::make(std::string_view context, bool stacked,
                                         const Scale& x_scale, const Scale& y_scale,
-                                        SharedNames categories, std::vector<Series> series) {
+                                        SharedNames categories, std::vector<Series> series,
+                                        std::span<const SeriesErrors> errors) {
   LODRA_TRY(check_bar_group(context, stacked, x_scale, y_scale, *categories, series));
-  return BarGroupMark{std::move(categories), std::move(series)};
+  LODRA_TRY_ASSIGN(std::vector<std::optional<ErrorLimits>> limits,
+                   error_limits(context, stacked, y_scale, series, errors));
+  return BarGroupMark{std::move(categories), std::move(series), std::move(limits)};
 }
 
 Result<StackedAreaMark> StackedAreaMark::make(std::string_view context, const Scale& x_scale,

@@ -114,14 +114,18 @@ struct BarMark {
   friend bool operator==(const BarMark&, const BarMark&) = default;
 };
 
-// Several series of bars over the same categories: grouped side by side or stacked.
+// Several series of bars over the same categories: grouped side by side or stacked, each bar
+// with a whisker when its series has limits.
 struct BarGroupMark {
   SharedNames categories;
   std::vector<Series> series;
+  std::vector<std::optional<ErrorLimits>> errors;  // one per series, or empty: no whiskers
 
+  // `errors` is empty or holds one entry per series.
   static Result<BarGroupMark> make(std::string_view context, bool stacked, const Scale& x_scale,
                                    const Scale& y_scale, SharedNames categories,
-                                   std::vector<Series> series);
+                                   std::vector<Series> series,
+                                   std::span<const SeriesErrors> errors);
   friend bool operator==(const BarGroupMark&, const BarGroupMark&) = default;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "base/color.h"
@@ -42,6 +43,22 @@ struct Series {
   ColorSpec color;
   friend bool operator==(const Series&, const Series&) = default;
 };
+
+// The whiskers of one series of grouped or stacked bars: per category a low and a high limit
+// around the series' value (low <= value <= high); NaN leaves that bar without a whisker.
+struct ErrorLimits {
+  SharedFloats low, high;
+  friend bool operator==(const ErrorLimits&, const ErrorLimits&) = default;
+};
+
+// Whiskers reaching `errors` below and above each value of the series.
+struct SymmetricErrors {
+  SharedFloats errors;
+  friend bool operator==(const SymmetricErrors&, const SymmetricErrors&) = default;
+};
+
+// The whiskers a caller asks for on one series: none, symmetric errors, or limits.
+using SeriesErrors = std::variant<std::monostate, SymmetricErrors, ErrorLimits>;
 
 // One distribution of grouped box plots or violins: one group of samples per category.
 struct Distribution {

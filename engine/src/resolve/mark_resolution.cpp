@@ -5,6 +5,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "resolve/stacked_whiskers.h"
+
 namespace lodra::resolve {
 
 namespace {
@@ -65,11 +67,13 @@ class PanelResolver {
     return {Bar{m.categories, m.heights, color(m.style)}, m.style.label};
   }
   ResolvedMark operator()(const GroupedBarMark& m) {
-    return {GroupedBar{m.categories, series(m.series)}, {}};
+    return {GroupedBar{m.categories, series(m.series), m.errors}, {}};
   }
   ResolvedMark operator()(const StackedBarMark& m) {
     Stacks stacks = Stacks::make(value_lists(m.series), m.categories->size());
-    return {StackedBar{m.categories, series(m.series), std::move(stacks)}, {}};
+    Whiskers whiskers = stacked_whiskers(stacks, m.series, m.errors);
+    return {StackedBar{m.categories, series(m.series), std::move(stacks), std::move(whiskers)},
+            {}};
   }
   ResolvedMark operator()(const StackedAreaMark& m) {
     AreaStacks stacks = AreaStacks::make(*m.x, value_lists(m.series));

@@ -16,6 +16,14 @@ void add_numbers(DomainValues& values, const AxisData& data) {
   if (const SharedFloats* numbers = data.numbers()) values.add(*numbers);
 }
 
+void add_limits(DomainValues& values, const Whiskers& whiskers) {
+  for (const std::optional<ErrorLimits>& limits : whiskers) {
+    if (!limits) continue;
+    values.add(limits->low);
+    values.add(limits->high);
+  }
+}
+
 // The marks that draw one x and y series.
 template <class M>
 concept XyKind = requires(const M& m) {
@@ -69,9 +77,11 @@ DomainValues ResolvedMark::y_values() const {
           [&](const Bar& m) { values.add(m.heights); },
           [&](const GroupedBar& m) {
             for (const ResolvedSeries& s : m.series) values.add(s.values);
+            add_limits(values, m.whiskers);
           },
           [&](const StackedBar& m) {
             values.add(m.stacks.ends());
+            add_limits(values, m.whiskers);
             bool zero = std::ranges::any_of(m.series, [](const ResolvedSeries& s) {
               return std::ranges::find(*s.values, 0.0) != s.values->end();
             });

@@ -66,15 +66,21 @@ struct ResolvedSeries {
   Rgba color;
 };
 
+// The whiskers of grouped or stacked bars: per series, the limits of its bars (for stacked
+// bars, moved with the end of each segment); empty when no series has any.
+using Whiskers = std::vector<std::optional<ErrorLimits>>;
+
 struct GroupedBar {
   SharedNames categories;
   std::vector<ResolvedSeries> series;
+  Whiskers whiskers;
 };
 
 struct StackedBar {
   SharedNames categories;
   std::vector<ResolvedSeries> series;
   Stacks stacks;
+  Whiskers whiskers;
 };
 
 struct StackedArea {

@@ -117,7 +117,8 @@ std::vector<scene::Item> grouped(const AxisSpan& x, const Theme& theme) {
   const resolve::GroupedBar mark{share_names({"a"}),
                                  {{"p", share_floats({5}), red},
                                   {"q", share_floats({}), blue},  // no value: no bar
-                                  {"r", share_floats({20}), green}}};
+                                  {"r", share_floats({20}), green}},
+                                 {}};
   std::vector<scene::Item> items;
   mark_items(
       testing::context(theme, {categories, testing::linear_axis(0, 10)}, testing::panel(x, 0, 10)),
@@ -146,7 +147,7 @@ TEST(GroupedBars, WithoutSeriesDrawNothing) {
   std::vector<scene::Item> items;
   mark_items(testing::context(Theme{}, {categories, testing::linear_axis(0, 10)},
                               testing::panel(wide, 0, 10)),
-             resolve::GroupedBar{share_names({"a"}), {}}, items);
+             resolve::GroupedBar{share_names({"a"}), {}, {}}, items);
   EXPECT_TRUE(items.empty());
 }
 

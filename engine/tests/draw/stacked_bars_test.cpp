@@ -24,7 +24,7 @@ const Rgba green{0, 200, 0, 255};
 std::vector<scene::Item> stack(const LineClip& clip, const resolve::ResolvedAxis& y,
                                std::vector<double> values) {
   const Rgba colors[] = {red, blue, green};
-  resolve::StackedBar mark{share_names({"a", "b"}), {}, {}};
+  resolve::StackedBar mark{share_names({"a", "b"}), {}, {}, {}};
   std::vector<std::vector<double>> lists;
   for (double v : values) lists.push_back({v});
   std::vector<std::span<const double>> spans(lists.begin(), lists.end());

@@ -54,7 +54,7 @@ TEST(ResolvedMark, StackedBarsContributeTheirEndsAndZeros) {
       lists.emplace_back(*s.values);
     }
     Stacks stacks = Stacks::make(lists, 2);
-    ResolvedMark mark{StackedBar{names({"a", "b"}), std::move(resolved), std::move(stacks)}, ""};
+    ResolvedMark mark{StackedBar{names({"a", "b"}), std::move(resolved), std::move(stacks), {}}, ""};
     return mark.y_values().extent();
   };
   EXPECT_EQ(y_extent({testing::series({0, 0}), testing::series({0, 0})}), (DataRange{0, 0}));

@@ -102,6 +102,8 @@ def test_wall_clock_time_keeps_the_hours_a_zone_skips_and_repeats() -> None:
      "Axes.line(): x[0] is 10000-01-01; dates must lie in years 1 to 9999."),
     ([np.datetime64("2024-01-01"), np.datetime64("-0001-06-01")], "x",
      "Axes.line(): x[1] is -001-06-01; dates must lie in years 1 to 9999."),
+    (np.array(["2024", "12000"], dtype="datetime64[Y]"), "x",
+     "Axes.line(): x[1] is 12000; dates must lie in years 1 to 9999."),
     (np.array(["NaT", "NaT"], dtype="datetime64[s]"), "x",
      "Axes.line(): x holds no date, only missing ones (NaT or None)."),
     ([datetime.datetime(2024, 1, 1, tzinfo=datetime.timezone.utc),
