@@ -28,7 +28,7 @@ constexpr InsetEdges kEdges{.default_left = 30,
 
 std::vector<TickLabelExtent> categories(std::size_t count, double half_width) {
   std::vector<TickLabelExtent> labels(count);
-  for (std::size_t i = 0; i < count; ++i) labels[i] = {(i + 0.5) / count, half_width};
+  for (std::size_t i = 0; i < count; ++i) labels[i] = {(i + 0.5) / count, half_width, half_width};
   return labels;
 }
 

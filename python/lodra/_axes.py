@@ -7,7 +7,7 @@ from collections.abc import Iterator, Mapping, Sequence
 from contextlib import contextmanager
 from typing import TYPE_CHECKING, Any, cast
 
-from lodra._arguments import describe, integer, string, valid_text
+from lodra._arguments import describe, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._color_scale import ColorScaleLike, Palette, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
@@ -30,7 +30,8 @@ if TYPE_CHECKING:
     from lodra._figure import Figure
 
 
-_LABEL_FITS = {"one_line": 0, "wrap": 1}
+_LABEL_FITS = {"one_line": 0, "wrap": 1, "rotate": 2, "auto": 3}
+_ANGLE = 4
 
 class Axes:
     """One panel of a figure: its scales, labels, limits, ticks, legend and marks.
@@ -147,13 +148,22 @@ class Axes:
         spec = tick_format_spec(format, "Axes.ytick_format()", "format")
         self._native.plus("ytick_format", self._row, self._col, spec)
 
-    def xtick_labels(self, fit: str) -> None:
-        """Sets how x tick labels that would collide are made to fit: "wrap" (the default)
-        breaks them into lines at "\\n" and at spaces, up to three, and then shows every k-th
-        label; "one_line" keeps each label on one line as given."""
-        if not isinstance(fit, str) or fit not in _LABEL_FITS:
-            raise ValueError(f"Axes.xtick_labels(): fit is {fit!r}; pass 'wrap' or 'one_line'.")
-        self._native.plus("xtick_labels", self._row, self._col, _LABEL_FITS[fit])
+    def xtick_labels(self, fit: str | float) -> None:
+        """Sets how x tick labels that would collide are made to fit: "auto" (the default)
+        breaks them into lines at "\\n" and at spaces, up to three, or when that is not
+        enough turns them 45 degrees, else 90; "wrap" only breaks them; "rotate" only turns
+        them; a number turns every label that many degrees counter-clockwise (-90 to 90), on
+        any x axis. Labels that still collide are thinned to every k-th. "one_line" keeps each
+        label on one line as given."""
+        call = "Axes.xtick_labels()"
+        if isinstance(fit, str) and fit in _LABEL_FITS:
+            self._native.plus("xtick_labels", self._row, self._col, _LABEL_FITS[fit], 0.0)
+            return
+        if isinstance(fit, (str, bool)) or not isinstance(fit, (int, float)):
+            raise ValueError(f"{call}: fit is {fit!r}; pass 'auto', 'wrap', 'rotate', "
+                             "'one_line' or an angle in degrees.")
+        angle = number(fit, call, "fit")
+        self._native.plus("xtick_labels", self._row, self._col, _ANGLE, angle)
 
     def legend(self, style: LegendStyle | str,
                position: LegendPosition | str | None = None) -> None:

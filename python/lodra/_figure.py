@@ -96,7 +96,7 @@ class Figure:
         if x is None:
             self._x_from_data.add(cell)
         axes = Axes(self, self._native, cell[0], cell[1], _log_scales(scales))
-        axes.xtick_labels("wrap")
+        axes.xtick_labels("auto")
         return axes
 
     def axes_at(self, row: int | None = None, col: int | None = None, *,

@@ -249,10 +249,10 @@ def numbers(theme: Theme) -> Figure:
 
 
 def long_labels(theme: Theme) -> Figure:
-    """Thirty long category names, broken into lines and thinned until they read cleanly."""
+    """Thirty long category names, turned when breaking them into lines is not enough."""
     fig = Figure(theme=theme, width=10, height=4.5)
     fig.title("Long category names")
-    fig.subtitle("wrapped at spaces onto up to three lines, then every k-th shown")
+    fig.subtitle("broken into lines at spaces, or turned 45° or 90° when that is not enough")
     ax = fig.add_axes(x="category")
     names = [f"{REGIONS[i % 4]} district {i + 1}" for i in range(30)]
     draw = random.Random(11)

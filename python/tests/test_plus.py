@@ -67,7 +67,7 @@ def test_functions_describe_themselves():
     assert str(inspect.signature(plus.pdf_for_file)) == "(figure)"
     assert plus.to_pdf.__doc__ == "Renders `figure` as a one-page PDF, its text as glyph outlines."
     assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
-    assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit)"
+    assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit, angle)"
     assert str(inspect.signature(plus.grouped_bar)) == (
         "(figure, row, col, categories, series, errors)")
     assert str(inspect.signature(plus.map_colors)) == (

@@ -22,9 +22,11 @@ enum class LegendMode : std::uint8_t { Merged, PerPanel };
 enum class LegendPosition : std::uint8_t { TopLeft, TopRight, Right, Bottom, Best };
 enum class Align : std::uint8_t { Left, Center, Right };
 enum class Step : std::uint8_t { Post, Pre, Mid };
-// How x tick labels that would collide are made to fit: not at all (one line each, as given),
-// or broken into lines (at "\n", then at spaces, up to three) and, as a last resort, thinned.
-enum class TickLabelFit : std::uint8_t { OneLine, Wrap };
+// How x tick labels that would collide are made to fit: not at all (one line each, as given);
+// broken into lines (at "\n", then at spaces, up to three); turned 45°, then 90°; broken into
+// lines and turned if that is not enough; or turned by the axes' own angle. Every way but the
+// first thins the labels as a last resort.
+enum class TickLabelFit : std::uint8_t { OneLine, Wrap, Rotate, Auto, Angle };
 // The weight of a built-in face, the weight half of a face index; never seen by Python.
 enum class Weight : std::uint8_t { Regular, Semibold };
 

@@ -1,11 +1,15 @@
 #include "draw/text_items.h"
 
+#include <utility>
+
 namespace lodra::draw {
 
 scene::Item text_item(const layout::Label& label, Rgba color) {
   const scene::Point origin{scene::narrow(label.x), scene::narrow(label.y)};
-  return scene::Item{scene::Text{label.text, label.layout.outline(origin.x, origin.y),
-                                 label.style, origin, color, label.layout.width}};
+  scene::Path outline = label.layout.outline(origin.x, origin.y);
+  if (label.angle != 0) outline = outline.turned(label.angle, origin.x, origin.y);
+  return scene::Item{scene::Text{label.text, std::move(outline), label.style, origin, color,
+                                 label.layout.width, static_cast<float>(label.angle)}};
 }
 
 void push_texts(std::span<const layout::Label> labels, Rgba color,

@@ -100,11 +100,10 @@ std::vector<LabelBound> Columns::label_bounds(std::span<const CellRange> cells,
     double left_need = left[first] + (first == 0 ? kPageEdgeLabelMargin : gap / 2);
     double right_need = right[last] + (last == last_column ? kPageEdgeLabelMargin : gap / 2);
     for (const TickLabelExtent& label : bands[i].x_extents) {
-      double half_width = std::min(label.half_width, cap);
-      bounds.push_back({i, first, last, left_variable(first), half_width, label.position,
-                        left_need});
-      bounds.push_back({i, first, last, right_variable(last), half_width, 1 - label.position,
-                        right_need});
+      bounds.push_back({i, first, last, left_variable(first), std::min(label.left, cap),
+                        label.position, left_need});
+      bounds.push_back({i, first, last, right_variable(last), std::min(label.right, cap),
+                        1 - label.position, right_need});
     }
   }
   return bounds;

@@ -21,20 +21,20 @@ struct CellEdges {
   double end = 0;
 };
 
-// One requirement of one x tick label on one side of its panel: the label reaches `half_width`
-// from its tick, which lies `share` of the panel's plot width from that side; within `need` of
-// the plot edge it stays inside the cell. It fits when its overflow is at most the inset of its
-// side's variable.
+// One requirement of one x tick label on one side of its panel: the label reaches `reach` toward
+// that side from its tick, which lies `share` of the panel's plot width from that side; within
+// `need` of the plot edge it stays inside the cell. It fits when its overflow is at most the
+// inset of its side's variable.
 struct LabelBound {
   std::size_t panel = 0;
   std::uint32_t first = 0;  // the panel's first and last column
   std::uint32_t last = 0;
   std::size_t variable = 0;
-  double half_width = 0;
+  double reach = 0;
   double share = 0;
   double need = 0;
 
-  double overflow(double panel_width) const { return half_width - share * panel_width - need; }
+  double overflow(double panel_width) const { return reach - share * panel_width - need; }
 };
 
 // Columns placed with some insets: the common plot width and where each column's plots start.

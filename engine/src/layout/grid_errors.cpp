@@ -75,7 +75,7 @@ std::optional<Error> y_labels_short(const GridRequest& request,
 
 double widest_half(const PanelBands& panel) {
   double widest = 0;
-  for (const TickLabelExtent& label : panel.x_extents) widest = std::max(widest, label.half_width);
+  for (const TickLabelExtent& label : panel.x_extents) widest = std::max(widest, label.reach());
   return widest;
 }
 

@@ -216,14 +216,17 @@ bool labels_inside(const InsetEdges& edges, std::span<const TickLabelExtent> lab
                    PlotSpan span) {
   return std::ranges::all_of(labels, [&](const TickLabelExtent& label) {
     double centre = span.left + label.position * (span.right - span.left);
-    return centre - label.half_width >= edges.low - kFitTolerance &&
-           centre + label.half_width <= edges.high + kFitTolerance;
+    return centre - label.left >= edges.low - kFitTolerance &&
+           centre + label.right <= edges.high + kFitTolerance;
   });
 }
 
 std::vector<TickLabelExtent> capped(std::span<const TickLabelExtent> labels, double cap) {
   std::vector<TickLabelExtent> result(labels.begin(), labels.end());
-  for (TickLabelExtent& label : result) label.half_width = std::min(label.half_width, cap);
+  for (TickLabelExtent& label : result) {
+    label.left = std::min(label.left, cap);
+    label.right = std::min(label.right, cap);
+  }
   return result;
 }
 
@@ -241,8 +244,8 @@ InsetRequirements inset_requirements(const InsetEdges& edges,
   requirements.lower.push_back({edges.default_left, 0});
   requirements.upper.push_back({edges.most_left, 0});
   for (const TickLabelExtent& label : labels) {
-    requirements.lower.push_back({edges.low + label.half_width, label.position});
-    requirements.upper.push_back({edges.high - label.half_width, label.position});
+    requirements.lower.push_back({edges.low + label.left, label.position});
+    requirements.upper.push_back({edges.high - label.right, label.position});
   }
   requirements.lower.push_back({edges.least_right, 1});
   requirements.upper.push_back({edges.default_right, 1});
@@ -274,7 +277,7 @@ std::optional<PlotSpan> fit_x_labels(const InsetEdges& edges,
 
 double widest_label_that_fits(const InsetEdges& edges, std::span<const TickLabelExtent> labels) {
   double widest = 0;
-  for (const TickLabelExtent& label : labels) widest = std::max(widest, label.half_width);
+  for (const TickLabelExtent& label : labels) widest = std::max(widest, label.reach());
   // Sorted once by position, so that each of the many fits below finds its requirements sorted.
   std::vector<TickLabelExtent> sorted(labels.begin(), labels.end());
   std::ranges::stable_sort(sorted, [](const TickLabelExtent& a, const TickLabelExtent& b) {

@@ -23,7 +23,8 @@ struct Label {
   text::TextLayout layout;
   scene::TextStyle style;
   double x = 0;
-  double y = 0;  // the baseline
+  double y = 0;      // the baseline
+  double angle = 0;  // degrees counter-clockwise the text turns about (x, y)
 
   double width() const { return layout.width; }
   double ascent() const { return layout.ascent; }

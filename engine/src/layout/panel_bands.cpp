@@ -5,6 +5,7 @@
 #include <string>
 
 #include "layout/text_styles.h"
+#include "layout/turned_block.h"
 #include "text/font_library.h"
 
 namespace lodra::layout {
@@ -73,6 +74,21 @@ const TickLabel* most_lines(std::span<const TickLabel> labels) {
   return found == labels.end() ? nullptr : &*found;
 }
 
+// The lines of the tallest label, or the deepest turned block, and the gap above; 0 without
+// labels.
+double x_tick_band(const PanelBands& bands) {
+  const TickLabel* tallest = most_lines(bands.x_tick_labels);
+  if (!tallest) return 0;
+  if (bands.x_tick_angle == 0) {
+    return bands.tick_line * static_cast<double>(tallest->lines()) + kTickGap;
+  }
+  double deepest = 0;
+  for (const TickLabel& label : bands.x_tick_labels) {
+    deepest = std::max(deepest, turned_block(label, bands.x_tick_angle, bands.tick_line).depth());
+  }
+  return deepest + kTickGap;
+}
+
 }  // namespace
 
 bool rows_in_header(const MeasuredLegend& legend) {
@@ -94,11 +110,13 @@ PanelBands measure_panel(const LayoutInput& input, const resolve::Resolved& reso
                                  body, header_rows_height(input.legend, estimate));
   if (visibility.y) bands.y_tick_labels = measured_ticks(fonts, resolved.y.ticks, ticks);
   if (visibility.x) {
-    bands.x_tick_labels = input.axes.x_label_fit == TickLabelFit::Wrap
-                              ? measured_lines(fonts, resolved.x.ticks, ticks)
-                              : measured_ticks(fonts, resolved.x.ticks, ticks);
+    bands.x_tick_labels = input.axes.x_label_fit == TickLabelFit::OneLine
+                              ? measured_ticks(fonts, resolved.x.ticks, ticks)
+                              : measured_lines(fonts, resolved.x.ticks, ticks);
   }
-  bands.x_extents = extents(bands.x_tick_labels);
+  bands.x_tick_angle = resolved.x.label_angle;
+  bands.tick_line = double{tick_line.ascent} + tick_line.descent;
+  bands.x_extents = extents(bands.x_tick_labels, bands.x_tick_angle, bands.tick_line);
   bands.x_label = axis_label(fonts, label_line(input.axes.xlabel, resolved.x.context), body);
   bands.y_label = axis_label(fonts, label_line(input.axes.ylabel, resolved.y.context), body);
 
@@ -111,10 +129,7 @@ PanelBands measure_panel(const LayoutInput& input, const resolve::Resolved& reso
     bands.overhang_above = std::max(tick_line.ascent - kYTickDrop * ticks.size, 0.0);
     bands.overhang_below = std::max(kYTickDrop * ticks.size + tick_line.descent, 0.0);
   }
-  bands.tick_line = double{tick_line.ascent} + tick_line.descent;
-  if (const TickLabel* tallest = most_lines(bands.x_tick_labels)) {
-    bands.x_tick_band = bands.tick_line * static_cast<double>(tallest->lines()) + kTickGap;
-  }
+  bands.x_tick_band = x_tick_band(bands);
   bands.x_label_band = line_band(bands.x_label);
 
   if (!input.legend.direct.empty()) {

@@ -51,7 +51,8 @@ struct PanelBands {
   double right_reserve = 0;
   double bottom_reserve = 0;
   double tick_line = 0;     // ascent + descent of the tick style: one line of a tick label
-  double x_tick_band = 0;   // the lines of the tallest x tick label + 4, or 0
+  double x_tick_angle = 0;  // degrees counter-clockwise the x tick labels turn
+  double x_tick_band = 0;   // the lines of the tallest x tick label (turned) + 4, or 0
   double x_label_band = 0;  // one label text line + 4, or 0
   double tick_ascent = 0;
   double tick_size = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layout/turned_block.h"
+
 namespace lodra::layout {
 
 namespace {
@@ -59,7 +61,32 @@ std::vector<Label> y_labels(const PanelBands& bands, const Rect& plot) {
   return labels;
 }
 
+// The lines of each label turned as one block below its tick.
+std::vector<Label> turned_x_labels(const PanelBands& bands, const Rect& plot) {
+  std::vector<Label> labels;
+  labels.reserve(bands.x_tick_labels.size());
+  const double top = plot.bottom() + kTickGap;
+  for (const TickLabel& tick : bands.x_tick_labels) {
+    const TurnedBlock block = turned_block(tick, bands.x_tick_angle, bands.tick_line);
+    const double x = plot.left + tick.position * plot.width;
+    double line_top = 0;
+    auto place = [&](const Label& line) {
+      Label& label = labels.emplace_back(line);
+      const geometry::PlotPoint origin =
+          block.origin(x, top, line_top, bands.tick_ascent, label.width());
+      label.x = origin.x;
+      label.y = origin.y;
+      label.angle = bands.x_tick_angle;
+      line_top += bands.tick_line;
+    };
+    place(tick.label);
+    for (const Label& line : tick.more) place(line);
+  }
+  return labels;
+}
+
 std::vector<Label> x_labels(const PanelBands& bands, const Rect& plot) {
+  if (bands.x_tick_angle != 0) return turned_x_labels(bands, plot);
   std::vector<Label> labels;
   labels.reserve(bands.x_tick_labels.size());
   for (const TickLabel& tick : bands.x_tick_labels) {

@@ -102,9 +102,9 @@ Error x_labels_error(const LayoutInput& input, const PanelBands& bands, const In
 
 bool labels_inside(const PanelBands& bands, const Rect& cell, const Rect& plot) {
   return std::ranges::all_of(bands.x_extents, [&](const TickLabelExtent& label) {
-    double left = label.position * plot.width + plot.left - label.half_width;
-    return left >= cell.left + kLabelGap - kFitTolerance &&
-           left + 2 * label.half_width <= cell.right() - kLabelGap + kFitTolerance;
+    double tick = label.position * plot.width + plot.left;
+    return tick - label.left >= cell.left + kLabelGap - kFitTolerance &&
+           tick + label.right <= cell.right() - kLabelGap + kFitTolerance;
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "layout/turned_block.h"
+
 namespace lodra::layout {
 
 double TickLabel::width() const {
@@ -18,11 +20,17 @@ const TickLabel* widest(std::span<const TickLabel> labels) {
   return found;
 }
 
-std::vector<TickLabelExtent> extents(std::span<const TickLabel> labels) {
+std::vector<TickLabelExtent> extents(std::span<const TickLabel> labels, double degrees,
+                                     double line_height) {
   std::vector<TickLabelExtent> result;
   result.reserve(labels.size());
   for (const TickLabel& label : labels) {
-    result.push_back({label.position, label.width() / 2});
+    if (degrees == 0) {
+      result.push_back({label.position, label.width() / 2, label.width() / 2});
+      continue;
+    }
+    const TurnedBlock block = turned_block(label, degrees, line_height);
+    result.push_back({label.position, block.left(), block.right()});
   }
   return result;
 }

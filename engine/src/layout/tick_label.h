@@ -21,13 +21,18 @@ struct TickLabel {
 // How far an x tick label reaches to each side of its tick.
 struct TickLabelExtent {
   NormalizedPos position = 0;
-  double half_width = 0;
+  double left = 0;
+  double right = 0;
+
+  double reach() const { return left > right ? left : right; }
   friend bool operator==(const TickLabelExtent&, const TickLabelExtent&) = default;
 };
 
 // The widest label, the first of equal widths; null when there is none.
 const TickLabel* widest(std::span<const TickLabel> labels);
 
-std::vector<TickLabelExtent> extents(std::span<const TickLabel> labels);
+// Labels turned by `degrees` (lines `line_height` apart) reach as their turned blocks do.
+std::vector<TickLabelExtent> extents(std::span<const TickLabel> labels, double degrees,
+                                     double line_height);
 
 }  // namespace lodra::layout

@@ -26,6 +26,7 @@ struct Axes {
   std::optional<LegendStyle> legend_style;
   std::optional<LegendPosition> legend_position;
   TickLabelFit x_label_fit = TickLabelFit::OneLine;
+  double x_label_angle = 0;  // degrees counter-clockwise, -90..90: with TickLabelFit::Angle
 
   const Scale& scale(Side side) const { return side == Side::X ? x_scale : y_scale; }
   const AxisSettings& settings(Side side) const {

@@ -298,6 +298,18 @@ Status AxesMut::ytick_format(TickFormat format) {
   return set_tick_format(Side::Y, "Axes.ytick_format()", std::move(format));
 }
 
+Status AxesMut::xtick_label_angle(double degrees) {
+  if (!(degrees >= -90.0 && degrees <= 90.0)) {
+    return fail(ErrorKind::Style, "Axes.xtick_labels()", "fit",
+                "pass an angle from -90 (down to the right) to 90 (up) degrees.",
+                cat("the angle is ", display_number(degrees),
+                    " degrees; tick labels turn at most a quarter turn either way."));
+  }
+  axes_mut().x_label_fit = TickLabelFit::Angle;
+  axes_mut().x_label_angle = degrees;
+  return {};
+}
+
 void AxesMut::legend(LegendStyle style) {
   axes_mut().legend_style = style;
   axes_mut().legend_position.reset();

@@ -78,6 +78,8 @@ class AxesMut {
   // The style alone, with no position; never refused.
   void legend(LegendStyle style);
   void xtick_label_fit(TickLabelFit fit) { axes_mut().x_label_fit = fit; }
+  // Every x tick label turned `degrees` counter-clockwise, from -90 to 90.
+  Status xtick_label_angle(double degrees);
   // Direct labels take no position.
   Status legend_at(LegendStyle style, std::optional<LegendPosition> position);
 

@@ -1,8 +1,8 @@
 #include "pipeline/resolve_groups.h"
 
 #include "pipeline/drawn_ticks.h"
+#include "pipeline/label_fit.h"
 #include "pipeline/tick_choice.h"
-#include "pipeline/wrapped_labels.h"
 
 namespace lodra::pipeline {
 
@@ -19,6 +19,21 @@ resolve::ResolvedAxis resolve_leader(Side side, std::span<const Panel> panels,
   DrawnTicks judge(limits.ticks().format, room);
   return side == Side::X ? resolve::resolve_x(members, limits, judge, room.max_ticks)
                          : resolve::resolve_y(members, limits, judge, room.max_ticks);
+}
+
+// Numeric ticks are already chosen so that their labels fit flat, so they only turn by an angle
+// asked for; category ticks are all kept, and fitted as the axes asks.
+// Turns chosen here hang at most half the plot's height below it.
+void fit_labels(resolve::ResolvedAxis& x, const Axes& axes, bool categories,
+                const layout::TickRooms& rooms) {
+  if (!categories) {
+    if (axes.x_label_fit == TickLabelFit::Angle) x.label_angle = axes.x_label_angle;
+    return;
+  }
+  FittedLabels fitted = fitted_labels(std::move(x.ticks), rooms.x, axes.x_label_fit,
+                                      axes.x_label_angle, rooms.y.length / 2);
+  x.ticks = std::move(fitted.ticks);
+  x.label_angle = fitted.angle;
 }
 
 }  // namespace
@@ -39,11 +54,7 @@ std::vector<resolve::Resolved> resolve_groups(std::span<const Panel> panels,
       const resolve::AxisLimits& own = side == Side::X ? limits[j].x : limits[j].y;
       const layout::TickRoom& room = room_of(rooms[j], side);
       axis = resolve_leader(side, panels, leader, j, own, room);
-      // Numeric ticks are already chosen so that their labels fit; category ticks are all kept.
-      bool names = side == Side::X && own.scale.is_category();
-      if (names && panels[j].axes->x_label_fit == TickLabelFit::Wrap) {
-        axis.ticks = wrapped_labels(std::move(axis.ticks), room);
-      }
+      if (side == Side::X) fit_labels(axis, *panels[j].axes, own.scale.is_category(), rooms[j]);
     }
   }
   return resolved;

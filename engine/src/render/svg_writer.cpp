@@ -230,6 +230,17 @@ class Writer {
     defs_ += "</linearGradient>\n";
   }
 
+  // SVG turns clockwise on the page; the scene counter-clockwise.
+  void write_turn(const scene::Text& text) {
+    body_ += " transform=\"rotate(";
+    append_num(body_, -text.angle);
+    body_ += ' ';
+    append_num(body_, text.origin.x);
+    body_ += ' ';
+    append_num(body_, text.origin.y);
+    body_ += ")\"";
+  }
+
   void write_editable_text(const scene::Text& text) {
     escaped_.clear();
     append_escaped(escaped_, text.text);
@@ -239,6 +250,7 @@ class Writer {
     body_ += "<text xml:space=\"preserve\"";
     append_attribute(body_, "x", text.origin.x);
     append_attribute(body_, "y", text.origin.y);
+    if (text.angle != 0) write_turn(text);
     body_ += " font-family=\"'";
     append_escaped(body_, font.family);
     body_ += "', ";

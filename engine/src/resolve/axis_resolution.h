@@ -44,6 +44,7 @@ struct ResolvedAxis {
   double floor = 0.0;         // continuous axes: the lower end of the tick domain
   NormalizedPos baseline = 0;  // y axes: where bars, areas and stems rise from
   std::string context{};       // time axes: what every tick label leaves out, written once
+  double label_angle = 0;      // x axes: degrees counter-clockwise the tick labels turn
 };
 
 struct Resolved {

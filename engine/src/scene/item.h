@@ -45,6 +45,7 @@ struct Text {
   Point origin;  // the left end of the baseline
   Rgba color;
   float width = 0;  // advance width in points, for consumers that need the extent
+  float angle = 0;  // degrees counter-clockwise the line turns about its origin
 };
 
 // A grid of colours stretched over a rectangle, each pixel a sharp-edged block (no smoothing

@@ -1,6 +1,7 @@
 #include "scene/path.h"
 
 #include <cmath>
+#include <numbers>
 #include <type_traits>
 
 namespace lodra::scene {
@@ -39,8 +40,8 @@ std::optional<Bounds> Path::bounds() const {
   return box;
 }
 
-Path Path::translated(double dx, double dy) const {
-  auto move = [dx, dy](Point p) { return point(p.x + dx, p.y + dy); };
+template <class Move>
+Path Path::mapped(Move move) const {
   Path out;
   out.verbs_.reserve(verbs_.size());
   for (const PathVerb& verb : verbs_) {
@@ -58,6 +59,19 @@ Path Path::translated(double dx, double dy) const {
         verb));
   }
   return out;
+}
+
+Path Path::translated(double dx, double dy) const {
+  return mapped([dx, dy](Point p) { return point(p.x + dx, p.y + dy); });
+}
+
+Path Path::turned(double degrees, double x, double y) const {
+  const double radians = degrees * std::numbers::pi / 180;
+  const double cos = std::cos(radians), sin = std::sin(radians);
+  return mapped([=](Point p) {
+    const double dx = p.x - x, dy = p.y - y;
+    return point(x + dx * cos + dy * sin, y - dx * sin + dy * cos);
+  });
 }
 
 }  // namespace lodra::scene

@@ -71,11 +71,17 @@ class Path {
   std::optional<Bounds> bounds() const;
   // A copy with every point, control points included, moved by (dx, dy).
   Path translated(double dx, double dy) const;
+  // A copy with every point turned `degrees` counter-clockwise on the page (y down) about
+  // (x, y).
+  Path turned(double degrees, double x, double y) const;
 
   friend bool operator==(const Path&, const Path&) = default;
 
  private:
   static Point point(double x, double y) { return {narrow(x), narrow(y)}; }
+  // A copy with every point, control points included, replaced by `move(point)`.
+  template <class Move>
+  Path mapped(Move move) const;
 
   std::vector<PathVerb> verbs_;
 };

@@ -13,9 +13,9 @@ namespace {
 Columns two(double page_width = 400) { return {{0, 0}, {0, 0}, 24, page_width}; }
 
 // A label's bound in one column.
-LabelBound in_column(std::uint32_t column, std::size_t variable, double half_width, double share,
+LabelBound in_column(std::uint32_t column, std::size_t variable, double reach, double share,
                      double need) {
-  return {0, column, column, variable, half_width, share, need};
+  return {0, column, column, variable, reach, share, need};
 }
 
 TEST(FitColumns, LeastTotalInsetThatKeepsEveryLabelIn) {

@@ -77,26 +77,26 @@ TEST(GridColumns, BandsComeFromThePanelsThatStartOrEndInAColumn) {
 TEST(GridColumns, LabelBoundsOnBothSides) {
   Columns columns = three();
   PanelBands bands;
-  bands.x_extents = {{0.25, 8}, {1, 12}};
+  bands.x_extents = {{0.25, 8, 5}, {1, 12, 12}};
   // A panel over columns 1..2, and one in column 0.
   std::vector<CellRange> cells = {{0, 1, 1, 2}, {1, 0, 1, 1}};
   std::vector<PanelBands> panels = {bands, bands};
   std::vector<LabelBound> bounds = columns.label_bounds(cells, panels, 10);
   struct Expected {
     std::size_t panel, variable;
-    double half_width, share, need;
+    double reach, share, need;
   };
   // Between columns a label may reach half the gap beyond the band, at the page edge 6 pt.
   const Expected expected[] = {
-      {0, 2, 8, 0.25, 20 + 12}, {0, 1, 8, 0.75, 6 + 6},  {0, 2, 10, 1, 20 + 12},
-      {0, 1, 10, 0, 6 + 6},     {1, 0, 8, 0.25, 10 + 6}, {1, 3, 8, 0.75, 4 + 12},
+      {0, 2, 8, 0.25, 20 + 12}, {0, 1, 5, 0.75, 6 + 6},  {0, 2, 10, 1, 20 + 12},
+      {0, 1, 10, 0, 6 + 6},     {1, 0, 8, 0.25, 10 + 6}, {1, 3, 5, 0.75, 4 + 12},
       {1, 0, 10, 1, 10 + 6},    {1, 3, 10, 0, 4 + 12},
   };
   ASSERT_EQ(bounds.size(), std::size(expected));
   for (std::size_t i = 0; i < bounds.size(); ++i) {
     EXPECT_EQ(bounds[i].panel, expected[i].panel) << i;
     EXPECT_EQ(bounds[i].variable, expected[i].variable) << i;
-    EXPECT_DOUBLE_EQ(bounds[i].half_width, expected[i].half_width) << i;
+    EXPECT_DOUBLE_EQ(bounds[i].reach, expected[i].reach) << i;
     EXPECT_DOUBLE_EQ(bounds[i].share, expected[i].share) << i;
     EXPECT_DOUBLE_EQ(bounds[i].need, expected[i].need) << i;
   }

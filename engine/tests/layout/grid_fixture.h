@@ -81,7 +81,7 @@ inline std::vector<layout::TickLabel> tick_labels(
 inline layout::PanelBands with_x_ticks(
     layout::PanelBands bands, std::initializer_list<std::pair<const char*, double>> ticks) {
   bands.x_tick_labels = tick_labels(ticks);
-  bands.x_extents = layout::extents(bands.x_tick_labels);
+  bands.x_extents = layout::extents(bands.x_tick_labels, 0, 0);
   bands.x_tick_band = 14;
   return bands;
 }

@@ -155,7 +155,7 @@ bool inside_cell(const PanelSlot& slot, const TickLabelExtent& label, double pag
   double centre = slot.plot.left + label.position * slot.plot.width;
   double low = slot.cell.left == 0 ? 6 : slot.cell.left;
   double high = slot.cell.right() == page_width ? page_width - 6 : slot.cell.right();
-  return centre - label.half_width >= low - 1e-6 && centre + label.half_width <= high + 1e-6;
+  return centre - label.left >= low - 1e-6 && centre + label.right <= high + 1e-6;
 }
 
 TEST(GridLayout, BandsWidenJustEnoughToKeepXLabelsInTheirCells) {

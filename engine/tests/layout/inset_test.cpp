@@ -29,12 +29,12 @@ TEST(Inset, MovesThePlotEdgesOnlyAsFarAsLabelsNeed) {
     std::optional<PlotSpan> span;
   } cases[] = {
       {"no labels keep the default edges", {}, PlotSpan{30, 300}},
-      {"a label hanging into the margin within bounds", {{0, 24}}, PlotSpan{30, 300}},
-      {"a wide first label moves the left edge", {{0, 40}}, PlotSpan{46, 300}},
-      {"a wide last label moves the right edge", {{1, 40}}, PlotSpan{30, 266}},
-      {"wide labels at both ends move both edges", {{0, 40}, {1, 40}}, PlotSpan{46, 266}},
-      {"a first label beyond the largest inset", {{0, 100}}, std::nullopt},
-      {"a middle label wider than the cell", {{0.5, 200}}, std::nullopt},
+      {"a label hanging into the margin within bounds", {{0, 24, 24}}, PlotSpan{30, 300}},
+      {"a wide first label moves the left edge", {{0, 40, 40}}, PlotSpan{46, 300}},
+      {"a wide last label moves the right edge", {{1, 40, 40}}, PlotSpan{30, 266}},
+      {"wide labels at both ends move both edges", {{0, 40, 40}, {1, 40, 40}}, PlotSpan{46, 266}},
+      {"a first label beyond the largest inset", {{0, 100, 100}}, std::nullopt},
+      {"a middle label wider than the cell", {{0.5, 200, 200}}, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fit_x_labels(kEdges, c.labels), c.span) << c.why;
@@ -52,7 +52,7 @@ TEST(Inset, NoRoomForAOnePointPlot) {
   EXPECT_EQ(fit_x_labels(narrow, {}), (PlotSpan{30, 31}));
   narrow.default_right = narrow.least_right = 30.5;
   EXPECT_EQ(fit_x_labels(narrow, {}), std::nullopt);
-  std::vector<TickLabelExtent> point{{0.5, 0}};
+  std::vector<TickLabelExtent> point{{0.5, 0, 0}};
   EXPECT_EQ(widest_label_that_fits(narrow, point), 0);
 }
 
@@ -62,12 +62,12 @@ TEST(Inset, WidestLabelThatFits) {
     std::vector<TickLabelExtent> labels;
     double widest;
   } cases[] = {
-      {"every label fits: the widest as it is", {{0, 20}, {1, 10}}, 40},
+      {"every label fits: the widest as it is", {{0, 20, 20}, {1, 10, 10}}, 40},
       // The first label may reach from 6 to the largest inset left, 84.
-      {"the first label is capped by the left inset", {{0, 100}, {0.5, 10}}, 156},
+      {"the first label is capped by the left inset", {{0, 100, 100}, {0.5, 10, 10}}, 156},
       // Insets can move the centre of the plot between 129 and 192; at 156 a label reaches
       // 150 pt to both sides.
-      {"a middle label is capped by the cell", {{0.5, 200}}, 300},
+      {"a middle label is capped by the cell", {{0.5, 200, 200}}, 300},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(widest_label_that_fits(kEdges, c.labels), c.widest, 1e-6) << c.why;
@@ -103,11 +103,12 @@ std::vector<TickLabelExtent> random_labels(std::mt19937_64& random, int kind, do
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (kind == 0) {
       double half = width / n * 0.2 * std::uniform_int_distribution<int>(1, 4)(random);
-      labels[i] = {(static_cast<double>(i) + 0.5) / n, half};
+      labels[i] = {(static_cast<double>(i) + 0.5) / n, half, half};
     } else {
       bool shared = kind == 2 && i > 0 && unit(random) < 0.3;
       double place = shared ? labels[i - 1].position : unit(random);
-      labels[i] = {place, 0.6 * width * unit(random) * unit(random)};
+      double half = 0.6 * width * unit(random) * unit(random);
+      labels[i] = {place, half, half};
     }
   }
   if (kind == 1) std::ranges::sort(labels, {}, &TickLabelExtent::position);
@@ -154,7 +155,7 @@ TEST(Inset, AHundredThousandEqualLabelsActLikeTheirOutermostTwo) {
   constexpr std::size_t kCount = 100000;
   for (double half : {1.0, 100.0}) {
     std::vector<TickLabelExtent> labels(kCount);
-    for (std::size_t i = 0; i < kCount; ++i) labels[i] = {(i + 0.5) / kCount, half};
+    for (std::size_t i = 0; i < kCount; ++i) labels[i] = {(i + 0.5) / kCount, half, half};
     std::vector<TickLabelExtent> outermost{labels.front(), labels.back()};
     EXPECT_EQ(fit_x_labels(kEdges, labels), fit_x_labels(kEdges, outermost)) << half;
     EXPECT_NEAR(widest_label_that_fits(kEdges, labels), widest_label_that_fits(kEdges, outermost),

@@ -33,8 +33,11 @@ TEST(PanelBands, MeasuresTheBandsAroundThePlot) {
   EXPECT_DOUBLE_EQ(bands.y_label_band, 4 + body.ascent);
   EXPECT_EQ(bands.tick_ascent, tick.ascent);
   EXPECT_EQ(bands.tick_size, 8.5);
-  std::vector<TickLabelExtent> extents = {
-      {0, tick_width("0") / 2}, {0.5, tick_width("50") / 2}, {1, tick_width("100") / 2}};
+  auto centred = [&](double position, const char* text) {
+    return TickLabelExtent{position, tick_width(text) / 2, tick_width(text) / 2};
+  };
+  std::vector<TickLabelExtent> extents = {centred(0, "0"), centred(0.5, "50"),
+                                          centred(1, "100")};
   EXPECT_EQ(bands.x_extents, extents);
   EXPECT_EQ(bands.x_label->text, "Year");
   EXPECT_EQ(bands.y_label->text, "Revenue");
