@@ -11,7 +11,7 @@ from lodra._arguments import describe, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._color_scale import ColorScaleLike, Palette, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
-from lodra._dates import Dates, Moment, holds_dates
+from lodra._dates import Dates, Duration, Moment, holds_dates, micros_of
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
 from lodra._foreign import is_partitioned
 from lodra._errors import data_error
@@ -89,18 +89,14 @@ class Axes:
         self._native.ylabel(self._row, self._col, string(text, "Axes.ylabel()", "text"))
 
     def xlim(self, low: Moment, high: Moment) -> None:
-        """Sets the x limits (dates on a time axis)."""
-        call = "Axes.xlim()"
-        time = self._time_axes()[0]
-        self._native.xlim(self._row, self._col, along_one(time, low, call, "low"),
-                          along_one(time, high, call, "high"))
+        """Sets the x limits (dates on a time axis); given high to low, the axis runs from
+        high on the left to low on the right."""
+        self._limits_of("xlim", "Axes.xlim()", self._time_axes()[0], low, high)
 
     def ylim(self, low: Moment, high: Moment) -> None:
-        """Sets the y limits (dates on a time axis)."""
-        call = "Axes.ylim()"
-        time = self._time_axes()[1]
-        self._native.ylim(self._row, self._col, along_one(time, low, call, "low"),
-                          along_one(time, high, call, "high"))
+        """Sets the y limits (dates on a time axis); given high to low, the axis runs from
+        high at the bottom to low at the top."""
+        self._limits_of("ylim", "Axes.ylim()", self._time_axes()[1], low, high)
 
     def xticks(self, positions: Numbers | Dates, labels: Names | None = None) -> None:
         """Puts the x ticks at `positions`, labelled by the tick format or by `labels`."""
@@ -285,12 +281,26 @@ class Axes:
 
     # Marks over categories.
 
-    def bar(self, categories: Names, heights: Numbers, *, label: str = "",
-            color: ColorLike = Color.AUTO) -> None:
-        """Adds one bar per category."""
+    def bar(self, categories: Names | Dates, heights: Numbers, *, label: str = "",
+            color: ColorLike = Color.AUTO, width: Duration | None = None) -> None:
+        """Adds one bar per category; or, given dates, one bar per date on a time axis over
+        the period from it: `width` long, or one calendar step (the coarsest that every date
+        starts and no period runs past the next date: a day, a month, a quarter...)."""
         call = "Axes.bar()"
-        self._native.bar(self._row, self._col, names(categories, call, "categories"),
-                         numbers(heights, call, "heights"), *self._key(call, label, color))
+        key = self._key(call, label, color)
+        if not holds_dates(categories):
+            if width is not None:
+                raise TypeError(f"{call}: width is {describe(width)}; only bars on a time "
+                                "axis take a width.")
+            self._native.bar(self._row, self._col,
+                             names(cast(Names, categories), call, "categories"),
+                             numbers(heights, call, "heights"), *key)
+            return
+        with self._dated(categories) as time:
+            self._native.plus("period_bars", self._row, self._col,
+                              along(time[0], categories, call, "categories"),
+                              numbers(heights, call, "heights"),
+                              None if width is None else micros_of(width, call, "width"), *key)
 
     def grouped_bar(self, categories: Names | Any, series: SeriesData | None = None, *,
                     errors: Whiskers | None = None, low: Whiskers | None = None,
@@ -510,6 +520,15 @@ class Axes:
             if switch:
                 self._native.plus("time_scale", self._row, self._col, 0, False)
             raise
+
+    def _limits_of(self, name: str, call: str, time: bool, low: Moment, high: Moment) -> None:
+        """Sets limits through the first module, or high to low through the second."""
+        low_value = along_one(time, low, call, "low")
+        high_value = along_one(time, high, call, "high")
+        if low_value > high_value:
+            self._native.plus(name, self._row, self._col, low_value, high_value)
+        else:
+            getattr(self._native, name)(self._row, self._col, low_value, high_value)
 
     @staticmethod
     def _xy(call: str, x: XValues, y: Numbers, time: tuple[bool, bool]) -> tuple[Any, Any]:

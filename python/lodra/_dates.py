@@ -31,6 +31,9 @@ Dates: TypeAlias = "Sequence[datetime.date | None] | ArrayLike"
 """Dates: a sequence of datetime or date values (None for a gap), a numpy datetime64 array, or
 a pandas, polars or pyarrow date column."""
 
+Duration: TypeAlias = "datetime.timedelta | numpy.timedelta64[Any]"
+"""A length of time: a timedelta (pandas Timedelta too) or a numpy timedelta64."""
+
 _EPOCH = datetime.datetime(1970, 1, 1)
 _MICROSECOND = datetime.timedelta(microseconds=1)
 # Years 1 to 9999, in days since the epoch: [0001-01-01, 10000-01-01).
@@ -80,6 +83,17 @@ def instant(value: object, call: str, arg: str) -> float:
     if _missing(value):
         raise data_error(call, arg, f"{arg} is NaT.", "pass a date or time.")
     return _python_instants([value], call, arg)[0]
+
+
+def micros_of(duration: object, call: str, arg: str) -> float:
+    """A duration as microseconds."""
+    if isinstance(duration, datetime.timedelta):
+        return duration / _MICROSECOND
+    numpy = sys.modules.get("numpy")
+    if numpy is not None and isinstance(duration, numpy.timedelta64):
+        return float(duration / numpy.timedelta64(1, "us"))
+    raise TypeError(f"{call}: {arg} is {describe(duration)}; pass a datetime.timedelta or a "
+                    "numpy.timedelta64.")
 
 
 def _sequence(value: object) -> Sequence[Any]:

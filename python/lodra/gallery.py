@@ -261,8 +261,8 @@ def long_labels(theme: Theme) -> Figure:
 
 
 def time_series(theme: Theme) -> Figure:
-    """Time axes from numpy dates: a year of days, and one day of minutes with its date written
-    once in the label line."""
+    """Time axes from numpy dates: a year of days over bars a month wide, and one day of
+    minutes with its date written once in the label line."""
     import numpy  # the dates of this chart are numpy's
 
     fig = Figure(theme=theme, cols=2)
@@ -273,7 +273,11 @@ def time_series(theme: Theme) -> Figure:
     noise = numpy.array(normal(5, days.size, spread=1.5))
     ax = fig.add_axes(0, 0)
     ax.title("Daily temperature")
-    ax.line(days, 12 + 9 * season + noise, label="daily mean")
+    daily = 12 + 9 * season + noise
+    months = numpy.arange("2024-01", "2025-01", dtype="datetime64[M]")
+    month_of_day = days.astype("datetime64[M]")
+    ax.bar(months, [float(daily[month_of_day == m].mean()) for m in months], label="month")
+    ax.line(days, daily, label="day")
     ax.vspan(numpy.datetime64("2024-06-20"), numpy.datetime64("2024-09-22"), label="summer")
     minutes = numpy.arange("2024-03-04T06:00", "2024-03-04T22:00", dtype="datetime64[m]")
     hour = numpy.arange(minutes.size) / 60

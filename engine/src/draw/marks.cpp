@@ -15,6 +15,7 @@
 #include "draw/heatmap.h"
 #include "draw/histogram_bars.h"
 #include "draw/line.h"
+#include "draw/period_bars.h"
 #include "draw/rules.h"
 #include "draw/scatter.h"
 #include "draw/spans.h"
@@ -35,7 +36,9 @@ double stroke_width(const resolve::ResolvedMark& mark) {
           [](const OneOf<Line, Area, StepLine, StackedArea> auto& m) -> double { return m.width; },
           // No line along the data.
           [](const OneOf<Bubbles, Scatter, Bar, GroupedBar, StackedBar, Hist, HLine, VLine, HSpan,
-                         VSpan, Band, Stem, BoxPlot, Violin, ErrorBars, Heatmap> auto&) -> double {
+                         VSpan, Band, Stem, BoxPlot, Violin, ErrorBars, PeriodBars,
+                         Heatmap> auto&)
+              -> double {
             return 0;
           },
       },

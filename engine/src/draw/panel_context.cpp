@@ -18,12 +18,13 @@ AxisSpan axis_bounds(const resolve::ResolvedAxis& axis) {
 
 PanelContext PanelContext::make(const Theme& theme, const resolve::Resolved& axes,
                                 const PanelFrame& frame, double widest_stroke) {
+  // The low end of an axis at the plot's left or bottom edge, or, inverted, at the other.
   AxisSpan x = axis_bounds(axes.x);
-  x.plot_low = frame.plot_left;
-  x.plot_extent = frame.plot_width;
+  x.plot_low = axes.x.inverted ? frame.plot_right() : frame.plot_left;
+  x.plot_extent = axes.x.inverted ? -frame.plot_width : frame.plot_width;
   AxisSpan y = axis_bounds(axes.y);
-  y.plot_low = frame.plot_bottom();
-  y.plot_extent = -frame.plot_height;
+  y.plot_low = axes.y.inverted ? frame.plot_top : frame.plot_bottom();
+  y.plot_extent = axes.y.inverted ? frame.plot_height : -frame.plot_height;
   const geometry::ClipRect plot{frame.plot_left, frame.plot_top, frame.plot_right(),
                                 frame.plot_bottom()};
   return {theme, axes, frame, LineClip{x, y, plot}, widest_stroke};

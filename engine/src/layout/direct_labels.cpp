@@ -77,6 +77,8 @@ std::vector<DirectLabel> DirectLabels::placed(const MeasuredLegend& legend, cons
     std::optional<double> x = normalized(entry.anchor.x, axes.x.scale);
     std::optional<double> y = normalized(entry.anchor.y, axes.y.scale);
     if (!x || !y) continue;
+    x = axes.x.on_plot(*x);
+    y = axes.y.on_plot(*y);
     ends.push_back({&entry, std::clamp(*x, 0.0, 1.0), *y});
     ys.push_back(plot.bottom() - std::clamp(*y, 0.0, 1.0) * plot.height);
   }

@@ -150,7 +150,7 @@ Layout place_panel(const LayoutInput& input, const resolve::Resolved& resolved,
   layout.x_tick_labels = x_labels(bands, plot);
   layout.x_ticks = tick_points(resolved.x, plot.left, plot.width);
   layout.y_ticks = tick_points(resolved.y, plot.bottom(), -plot.height);
-  layout.baseline = plot.bottom() - resolved.y.baseline * plot.height;
+  layout.baseline = plot.bottom() - resolved.y.on_plot(resolved.y.baseline) * plot.height;
   return layout;
 }
 

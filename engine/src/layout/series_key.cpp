@@ -75,6 +75,7 @@ std::vector<SeriesKey> series_keys(const ResolvedMark& mark, const AnchorAxes& a
           [&](const Stem& m) { return one(plain(SwatchKind::Dot, m.color, m.size)); },
           [&](const Bar& m) { return one(plain(SwatchKind::Patch, m.color)); },
           [&](const Hist& m) { return one(plain(SwatchKind::Patch, m.color)); },
+          [&](const PeriodBars& m) { return one(plain(SwatchKind::Patch, m.color)); },
           [&](const HSpan& m) { return one(plain(SwatchKind::Patch, m.color)); },
           [&](const VSpan& m) { return one(plain(SwatchKind::Patch, m.color)); },
           [&](const Band& m) { return one(plain(SwatchKind::Patch, m.color)); },

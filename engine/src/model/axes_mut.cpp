@@ -203,12 +203,14 @@ Status AxesMut::vspan(double low, double high, FilledStyle style) {
   return append(VSpanMark{low, high, std::move(style)});
 }
 
-Status AxesMut::set_limits(Side side, std::string_view context, double low, double high) {
+Status AxesMut::set_limits(Side side, std::string_view context, double low, double high,
+                           bool inverted) {
   const Scale& scale = axes().scale(side);
   LODRA_TRY_ASSIGN(ContinuousScale limits,
                    ContinuousScale::make(continuous_kind(scale), context, scale.base, low, high));
   AxisSettings settings = axes().settings(side);
   settings.limits = limits;
+  settings.inverted = inverted;
   return figure_->set_group(index_, side, GroupSetting::Limits, std::move(settings), context);
 }
 
@@ -233,6 +235,14 @@ Status AxesMut::set_tick_format(Side side, std::string_view context, TickFormat 
   return figure_->set_group(index_, side, GroupSetting::Format, std::move(settings), context);
 }
 
+Status AxesMut::period_bars(SharedFloats x, SharedFloats heights,
+                            std::optional<double> duration, FilledStyle style) {
+  LODRA_TRY_ASSIGN(PeriodBarMark bars,
+                   PeriodBarMark::make("Axes.bar()", axes().x_scale, axes().y_scale, std::move(x),
+                                       std::move(heights), duration, std::move(style)));
+  return append(std::move(bars));
+}
+
 Status AxesMut::time_scale(Side side, bool time) {
   Scale scale = time ? Scale::time() : Scale::linear();
   if (axes().scale(side) == scale) return {};
@@ -255,6 +265,15 @@ Status AxesMut::time_scale(Side side, bool time) {
     if (shares(other)) (side == Side::X ? other.x_scale : other.y_scale) = scale;
   }
   return {};
+}
+
+Status AxesMut::limits_either_way(Side side, double from, double to) {
+  std::string_view context = side == Side::X ? "Axes.xlim()" : "Axes.ylim()";
+  if (side == Side::X) {
+    LODRA_TRY(check_numeric_x(context, axes().x_scale, "limits"));
+  }
+  bool inverted = from > to;
+  return set_limits(side, context, inverted ? to : from, inverted ? from : to, inverted);
 }
 
 Status AxesMut::xlim(double low, double high) {

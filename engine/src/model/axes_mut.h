@@ -42,6 +42,9 @@ class AxesMut {
                      std::vector<SeriesErrors> errors = {});
   Status stacked_area(SharedFloats x, std::vector<Series> series);
   Status hist(SharedFloats values, std::int64_t bins, FilledStyle style);
+  // Bars on a time axis over periods `duration` microseconds long, or one calendar step.
+  Status period_bars(SharedFloats x, SharedFloats heights, std::optional<double> duration,
+                     FilledStyle style);
   Status hist_counts(std::span<const double> counts, double low, double high, FilledStyle style);
   Status box_plot(SharedNames categories, SampleGroups groups, FilledStyle style);
   Status violin(SharedNames categories, SampleGroups groups, FilledStyle style);
@@ -60,6 +63,9 @@ class AxesMut {
   // Makes `side` a time axis (or, undoing that, a linear one) for every axes of its share
   // group; refused when one of them already holds marks on another scale.
   Status time_scale(Side side, bool time);
+
+  // Limits in either order: given high to low, the axis runs from high to low.
+  Status limits_either_way(Side side, double from, double to);
 
   Status xlim(double low, double high);
   Status ylim(double low, double high);
@@ -91,7 +97,8 @@ class AxesMut {
   Status append_xy(std::string_view context, std::string_view gap_hint, AxisData x,
                    SharedFloats y, Style style);
 
-  Status set_limits(Side side, std::string_view context, double low, double high);
+  Status set_limits(Side side, std::string_view context, double low, double high,
+                    bool inverted = false);
   Status set_ticks(Side side, std::string_view context, std::vector<double> positions);
   Status set_labeled_ticks(Side side, std::string_view context, std::vector<double> positions,
                            std::vector<std::string> labels);

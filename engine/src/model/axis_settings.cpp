@@ -14,7 +14,8 @@ bool same_limits(const std::optional<ContinuousScale>& a, const std::optional<Co
 
 bool AxisSettings::same(GroupSetting what, const AxisSettings& other) const {
   switch (what) {
-    case GroupSetting::Limits: return same_limits(limits, other.limits);
+    case GroupSetting::Limits:
+      return same_limits(limits, other.limits) && inverted == other.inverted;
     case GroupSetting::Ticks: return ticks.explicit_ticks == other.ticks.explicit_ticks;
     case GroupSetting::Format: return ticks.format == other.ticks.format;
   }

@@ -18,6 +18,7 @@ enum class GroupSetting : std::uint8_t { Limits, Ticks, Format };
 
 struct AxisSettings {
   std::optional<ContinuousScale> limits;
+  bool inverted = false;  // the limits were given high to low: the axis runs from high to low
   AxisTicks ticks;
 
   // Whether `what` is the same in both: limits of the same kind, ends and (for log) base;

@@ -229,6 +229,19 @@ struct StemMark {
   friend bool operator==(const StemMark&, const StemMark&) = default;
 };
 
+// Bars on a time axis, each standing on the period from its instant to the period's end.
+struct PeriodBarMark {
+  SharedFloats starts, ends, heights;
+  FilledStyle style;
+
+  // Periods `duration` microseconds long when given; else one calendar step, the coarsest on
+  // whose boundaries every instant lies with no period reaching past the next instant.
+  static Result<PeriodBarMark> make(std::string_view context, const Scale& x_scale,
+                                    const Scale& y_scale, SharedFloats x, SharedFloats heights,
+                                    std::optional<double> duration, FilledStyle style);
+  friend bool operator==(const PeriodBarMark&, const PeriodBarMark&) = default;
+};
+
 // A matrix of values coloured through a colour scale. Column c lies on the category x[c] or
 // between the x edges c and c + 1; row r between the y edges r and r + 1. Edges run one way,
 // either way.
@@ -249,8 +262,9 @@ struct HeatmapMark {
 
 // The order of the alternatives is the order of the mark kinds.
 using Mark = std::variant<BubblesMark, ViolinMark, GroupedViolinMark, BoxMark, GroupedBoxMark,
-                          LineMark, ScatterMark, AreaMark, BarMark, GroupedBarMark, StackedBarMark,
-                          StackedAreaMark, HistMark, StepMark, HLineMark, VLineMark, HSpanMark,
-                          VSpanMark, BandMark, ErrorBarsMark, StemMark, HeatmapMark>;
+                          LineMark, ScatterMark, AreaMark, BarMark, GroupedBarMark,
+                          StackedBarMark, StackedAreaMark, HistMark, StepMark, HLineMark,
+                          VLineMark, HSpanMark, VSpanMark, BandMark, ErrorBarsMark, StemMark,
+                          PeriodBarMark, HeatmapMark>;
 
 }  // namespace lodra

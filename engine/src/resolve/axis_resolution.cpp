@@ -1,5 +1,6 @@
 #include "resolve/axis_resolution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,7 +44,8 @@ bool rises_from_zero(const ResolvedMark& mark) {
          std::holds_alternative<GroupedBar>(mark.kind) ||
          std::holds_alternative<StackedBar>(mark.kind) ||
          std::holds_alternative<StackedArea>(mark.kind) ||
-         std::holds_alternative<Hist>(mark.kind) || std::holds_alternative<Stem>(mark.kind);
+         std::holds_alternative<Hist>(mark.kind) || std::holds_alternative<Stem>(mark.kind) ||
+         std::holds_alternative<PeriodBars>(mark.kind);
 }
 
 ResolvedAxis categorical(GroupMarks marks) {
@@ -66,6 +68,17 @@ NormalizedPos position_of(double value, const ContinuousScale& scale) {
     position = log_offset(value, scale.low) / log_offset(scale.high, scale.low);
   }
   return std::isfinite(position) ? position : 0.0;
+}
+
+// Whether the side's limits were given high to low.
+bool inverted(const AxisLimits& side) { return side.limits() && side.settings->inverted; }
+
+// The ticks of an inverted axis measured from the plot's other edge, still in plot order.
+std::vector<AxisTick> along_plot(std::vector<AxisTick> ticks, bool inverted) {
+  if (!inverted) return ticks;
+  std::ranges::reverse(ticks);
+  for (AxisTick& tick : ticks) tick.position = 1 - tick.position;
+  return ticks;
 }
 
 }  // namespace
@@ -98,7 +111,9 @@ ResolvedAxis resolve_x(GroupMarks marks, const AxisLimits& x, const TickJudge& j
   bool rounds = rounded_data || (references && !exact_data);
   FittedAxis fit = continuous(continuous_inputs(x, target), range,
                               rounds ? Rounding::Nice : Rounding::Exact, Padding::PadBoth, judge);
-  return {std::move(fit.ticks), fit.drawn, fit.floor, 0.0, std::move(fit.context)};
+  bool flip = inverted(x);
+  return {along_plot(std::move(fit.ticks), flip), fit.drawn, fit.floor, 0.0,
+          std::move(fit.context), flip};
 }
 
 ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& judge,
@@ -126,7 +141,9 @@ ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& j
   const ContinuousScale& drawn = fit.drawn;
   bool zero_inside = !cells && !drawn.is_log() && drawn.low <= 0.0 && 0.0 <= drawn.high;
   NormalizedPos baseline = position_of(zero_inside ? 0.0 : fit.floor, drawn);
-  return {std::move(fit.ticks), drawn, fit.floor, baseline, std::move(fit.context)};
+  bool flip = inverted(y);
+  return {along_plot(std::move(fit.ticks), flip), drawn, fit.floor, baseline,
+          std::move(fit.context), flip};
 }
 
 }  // namespace lodra::resolve

@@ -39,12 +39,16 @@ struct Limits {
 using AxisScale = std::variant<ContinuousScale, CategoryScale>;
 
 struct ResolvedAxis {
-  std::vector<AxisTick> ticks;
+  std::vector<AxisTick> ticks;  // positions along the plot, from its left or bottom edge
   AxisScale scale;
   double floor = 0.0;         // continuous axes: the lower end of the tick domain
-  NormalizedPos baseline = 0;  // y axes: where bars, areas and stems rise from
+  NormalizedPos baseline = 0;  // y axes: where bars, areas and stems rise from, along the axis
   std::string context{};       // time axes: what every tick label leaves out, written once
+  bool inverted = false;       // drawn from high (left or bottom) to low
   double label_angle = 0;      // x axes: degrees counter-clockwise the tick labels turn
+
+  // A position along the axis (0 at its low end) as a position along the plot.
+  NormalizedPos on_plot(NormalizedPos along) const { return inverted ? 1 - along : along; }
 };
 
 struct Resolved {

@@ -103,6 +103,9 @@ class PanelResolver {
   ResolvedMark operator()(const VSpanMark& m) {
     return {VSpan{m.low, m.high, color(m.style)}, m.style.label};
   }
+  ResolvedMark operator()(const PeriodBarMark& m) {
+    return {PeriodBars{m.starts, m.ends, m.heights, color(m.style)}, m.style.label};
+  }
   ResolvedMark operator()(const BandMark& m) {
     return {Band{m.x, m.low, m.high, color(m.style)}, m.style.label};
   }

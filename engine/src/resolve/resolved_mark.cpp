@@ -45,6 +45,10 @@ DomainValues ResolvedMark::x_numbers() const {
             values.add(m.histogram->low);
             values.add(m.histogram->high);
           },
+          [&](const PeriodBars& m) {
+            values.add(m.starts);
+            values.add(m.ends);
+          },
           [&](const VLine& m) {
             if (const double* x = std::get_if<double>(&m.x)) values.add(*x);
           },
@@ -95,6 +99,7 @@ DomainValues ResolvedMark::y_values() const {
             for (std::uint64_t count : m.histogram->counts) values.add(static_cast<double>(count));
           },
           [&](const HLine& m) { values.add(m.y); },
+          [&](const PeriodBars& m) { values.add(m.heights); },
           [&](const HSpan& m) {
             values.add(m.low);
             values.add(m.high);
@@ -151,9 +156,8 @@ std::span<const std::string> ResolvedMark::x_categories() const {
                                                               : std::span<const std::string>();
           },
           [](const Heatmap& m) { return axis_names(m.x); },
-          [](const OneOf<Bubbles, StackedArea, Hist, Band, HLine, VLine, HSpan, VSpan> auto&) {
-            return std::span<const std::string>();
-          },
+          [](const OneOf<Bubbles, StackedArea, Hist, Band, HLine, VLine, HSpan, VSpan,
+                         PeriodBars> auto&) { return std::span<const std::string>(); },
       },
       kind);
 }

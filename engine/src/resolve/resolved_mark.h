@@ -169,6 +169,12 @@ struct ErrorBars {
   bool caps = true;
 };
 
+// Bars over periods of a time axis, from `starts` to `ends`.
+struct PeriodBars {
+  SharedFloats starts, ends, heights;
+  Rgba color;
+};
+
 // The cells of the model's mark, with the colour scale made for its values.
 struct Heatmap {
   AxisData x;
@@ -179,9 +185,9 @@ struct Heatmap {
 
 struct ResolvedMark {
   // The order of the alternatives is the order of the resolved kinds.
-  using Kind = std::variant<Bubbles, Line, Scatter, Area, Bar, GroupedBar, StackedBar, StackedArea,
-                            Hist, StepLine, HLine, VLine, HSpan, VSpan, Band, Stem, BoxPlot, Violin,
-                            ErrorBars, Heatmap>;
+  using Kind = std::variant<Bubbles, Line, Scatter, Area, Bar, GroupedBar, StackedBar,
+                            StackedArea, Hist, StepLine, HLine, VLine, HSpan, VSpan, Band, Stem,
+                            BoxPlot, Violin, ErrorBars, PeriodBars, Heatmap>;
 
   Kind kind;
   std::string label;  // empty for marks of several series

@@ -150,5 +150,38 @@ TEST(AxisResolution, CategoriesInOrderOfFirstAppearanceOverTheGroup) {
                                   {"b", 0.125}, {"a", 0.375}, {"c", 0.625}, {"d", 0.875}}));
 }
 
+TEST(AxisResolution, LimitsGivenHighToLowRunTheAxisFromHighToLow) {
+  struct Case {
+    const char* expect;
+    double from, to;
+    bool inverted;
+    std::vector<std::string> labels;  // from the plot's left edge
+    std::vector<double> positions;
+  } cases[] = {
+      {"low to high", 0, 10, false, {"0.0", "2.5", "5.0", "7.5", "10.0"}, {0, 0.25, 0.5, 0.75, 1}},
+      {"high to low", 10, 0, true, {"10.0", "7.5", "5.0", "2.5", "0.0"}, {0, 0.25, 0.5, 0.75, 1}},
+  };
+  for (const Case& c : cases) {
+    Figure figure = grid_figure({});
+    ASSERT_TRUE(line(figure, 0, {1, 9}, {1, 2}));
+    ASSERT_TRUE(at(figure, 0, 0).limits_either_way(Side::X, c.from, c.to));
+    Resolved resolved = resolve_group(figure, {0});
+    SCOPED_TRACE(c.expect);
+    expect_domain(resolved.x, 0, 10);
+    EXPECT_EQ(resolved.x.inverted, c.inverted);
+    std::vector<std::string> labels;
+    std::vector<double> positions;
+    for (const AxisTick& tick : resolved.x.ticks) {
+      labels.push_back(tick.label);
+      positions.push_back(tick.position);
+    }
+    EXPECT_EQ(labels, c.labels);
+    ASSERT_EQ(positions.size(), c.positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      EXPECT_NEAR(positions[i], c.positions[i], 1e-12);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lodra::resolve

@@ -255,3 +255,39 @@ def test_scales_by_name_and_repr() -> None:
         fig = Figure()
         fig.add_axes(y="time")
         fig.axes_at(0, 0)
+
+
+def test_bars_on_a_time_axis_stand_on_their_periods() -> None:
+    fig = Figure(width=6, height=3)
+    ax = fig.add_axes()
+    months = np.array(["2024-01", "2024-02", "2024-03", "2024-04"], dtype="datetime64[M]")
+    ax.bar(months, [3.0, 4.0, 2.0, 5.0], label="sales")
+    texts = drawn_texts(fig)
+    assert {"Jan", "Feb", "Mar", "Apr"} <= set(texts)
+    assert "2024" in texts
+
+
+@pytest.mark.parametrize("width, message", [
+    (datetime.timedelta(days=-1), "Axes.bar(): width is -8.64e10 microseconds; it must be "
+                                  "above 0 and within the calendar."),
+])
+def test_bar_widths_must_be_positive(width: datetime.timedelta, message: str) -> None:
+    with pytest.raises(DataError) as refused:
+        Figure().add_axes().bar([datetime.date(2024, 1, 1)], [1.0], width=width)
+    assert str(refused.value) == message
+
+
+def test_a_bar_width_needs_dates() -> None:
+    with pytest.raises(TypeError, match=r"^Axes.bar\(\): width is a datetime.timedelta; only bars on a "
+                                        r"time axis take a width\.$"):
+        Figure().add_axes(x="category").bar(["a"], [1.0], width=datetime.timedelta(days=1))
+
+
+def test_a_given_width_and_a_calendar_step_draw_the_same_days() -> None:
+    days = np.arange("2024-03-01", "2024-03-08", dtype="datetime64[D]")
+    drawn = []
+    for width in (None, datetime.timedelta(days=1), np.timedelta64(24, "h")):
+        fig = Figure(width=6, height=3)
+        fig.add_axes().bar(days, np.arange(1.0, 8.0), width=width)
+        drawn.append(fig.to_svg())
+    assert drawn[0] == drawn[1] == drawn[2]
