@@ -67,6 +67,7 @@ class Data:
         self.categories = [f"c{k}" for k in range(12)]
         self.heights = rng.uniform(20, 90, size=(4, 12))
         self.errors = rng.uniform(2, 8, size=12)
+        self.matrix = rng.normal(size=(1000, 1000))
         self.x1m, self.y1m = self.walk(1_000_000, rng)
         self.x10m, self.y10m = self.walk(10_000_000, rng)
         self.x1m_unsorted = self.x1m.copy()
@@ -155,6 +156,18 @@ def long_line_matplotlib(x, y, fmt):
     return matplotlib_render(figure, fmt)
 
 
+def heatmap_lodra(d, render):
+    axes = lodra_axes(6.0, 4.0)
+    axes.heatmap(d.matrix)
+    return render(axes.figure)
+
+
+def heatmap_matplotlib(d, fmt):
+    figure, axes = pyplot().subplots(figsize=(6, 4))
+    axes.imshow(d.matrix)
+    return matplotlib_render(figure, fmt)
+
+
 def empty_lodra(_):
     return lodra_png(lodra_axes(6.0, 4.0).figure)
 
@@ -178,6 +191,10 @@ def peer_workloads(d):
          lambda d: long_line_matplotlib(d.x1m, d.y1m, "png"), 10),
         ("line, 10^6 points (SVG)", lambda d: long_line_lodra(d.x1m, d.y1m, lodra_svg),
          lambda d: long_line_matplotlib(d.x1m, d.y1m, "svg"), 30),
+        ("heatmap 1000x1000 vs imshow (PNG)", lambda d: heatmap_lodra(d, lodra_png),
+         lambda d: heatmap_matplotlib(d, "png"), 1),
+        ("heatmap 1000x1000 vs imshow (SVG)", lambda d: heatmap_lodra(d, lodra_svg),
+         lambda d: heatmap_matplotlib(d, "svg"), 1),
         ("empty 6x4 in axes, fixed cost (PNG)", empty_lodra, empty_matplotlib, 10),
     ]
 

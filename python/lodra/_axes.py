@@ -9,11 +9,14 @@ from typing import TYPE_CHECKING, Any, cast
 
 from lodra._arguments import describe, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
+from lodra._color_scale import ColorScaleLike, Palette, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._dates import Dates, Duration, Moment, holds_dates, micros_of
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
 from lodra._foreign import is_partitioned
+from lodra._errors import data_error
 from lodra._lodra import MAX_BINS
+from lodra._matrix import Matrix, edges, matrix, names_or_edges, row_names
 from lodra._native_log import NativeLog
 from lodra._positions import along, along_one
 from lodra._scale import LINEAR_KIND, TIME_KIND
@@ -385,6 +388,48 @@ class Axes:
         call = "Axes.grouped_violin()"
         self._native.grouped_violin(
             self._row, self._col, *keyed_distributions(categories, distributions, call))
+
+    # Matrices.
+
+    def heatmap(self, values: Matrix, x: XValues | None = None, y: Numbers | Names | None = None,
+                *, colors: ColorScaleLike = Palette.DUSK) -> None:
+        """Adds a heatmap: a cell per value of the matrix `values` (a list of rows or a
+        two-dimensional array), coloured through `colors` (a ColorScale, or a palette name
+        with the limits of the data); NaN leaves a cell empty.
+
+        Columns run along x: `x` holds a category name per column on a category axis, or the
+        columns' centres (one per column) or edges (one more) on a linear or log axis; None
+        centres them on 0, 1, 2, ... Rows run along y the same way, the first row lowest;
+        row names instead put the first row at the top, as a table reads, and label each row
+        (in place of the y ticks).
+
+        Evenly spaced cells are drawn as one image of a pixel per cell, painted without
+        smoothing so that cells keep sharp edges at any size; uneven ones as rectangles.
+
+        >>> from lodra import ColorScale, Figure
+        >>> ax = Figure().add_axes(x="category")
+        >>> ax.heatmap([[1.0, -0.3], [-0.3, 1.0]], x=["rain", "sun"], y=["rain", "sun"],
+        ...            colors=ColorScale("tide", limits=(-1, 1)))
+        """
+        call = "Axes.heatmap()"
+        cells = matrix(values, call, "values")
+        scale = color_scale(colors, call, "colors")
+        x_log, y_log = self._log_scales
+        columns = names_or_edges(x, cells.columns, x_log, call, "x")
+        labels = row_names(y)
+        if labels is None:
+            rows = edges(cast("Numbers | None", y), cells.rows, y_log, call, "y")
+        else:
+            labels = names(labels, call, "y")
+            if len(labels) != cells.rows or y_log:
+                raise data_error(call, "y", f"y names {len(labels)} rows of {cells.rows} on a "
+                                 f"{'log' if y_log else 'linear'} axis; row names need one per "
+                                 "row on a linear y axis.", "give y as row centres or edges.")
+            rows = array("d", (cells.rows - 0.5 - i for i in range(cells.rows + 1)))
+        self._native.plus("heatmap", self._row, self._col, columns, rows, cells.values,
+                          *scale._spec())
+        if labels is not None:
+            self.yticks_labeled(range(cells.rows), labels[::-1])
 
     # Reference rules and spans.
 

@@ -38,6 +38,9 @@ def map_colors(values: _Floats, palette: int, log: bool, low: float | None, high
                center: float | None) -> tuple[list[int], tuple[float, float, float]]: ...
 def check_color_scale(palette: int, log: bool, low: float | None, high: float | None,
                       center: float | None) -> None: ...
+def heatmap(figure: Figure, row: int, col: int, x: _Floats | list[str], y: _Floats,
+            values: _Floats, palette: int, log: bool, low: float | None, high: float | None,
+            center: float | None) -> None: ...
 
 _SeriesSpec = tuple[str, _Floats, tuple[int, int, float]]
 _Whiskers = _Floats | tuple[_Floats, _Floats] | None

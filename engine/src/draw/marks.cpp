@@ -12,6 +12,7 @@
 #include "draw/boxes.h"
 #include "draw/bubbles.h"
 #include "draw/error_bars.h"
+#include "draw/heatmap.h"
 #include "draw/histogram_bars.h"
 #include "draw/line.h"
 #include "draw/period_bars.h"
@@ -35,7 +36,8 @@ double stroke_width(const resolve::ResolvedMark& mark) {
           [](const OneOf<Line, Area, StepLine, StackedArea> auto& m) -> double { return m.width; },
           // No line along the data.
           [](const OneOf<Bubbles, Scatter, Bar, GroupedBar, StackedBar, Hist, HLine, VLine, HSpan,
-                         VSpan, Band, Stem, BoxPlot, Violin, ErrorBars, PeriodBars> auto&)
+                         VSpan, Band, Stem, BoxPlot, Violin, ErrorBars, PeriodBars,
+                         Heatmap> auto&)
               -> double {
             return 0;
           },

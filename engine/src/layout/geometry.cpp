@@ -32,6 +32,18 @@ bool is_visible(const scene::Markers& markers) {
   return (markers.fill && markers.fill->a > 0) || (markers.stroke && is_visible(*markers.stroke));
 }
 
+// The outline of an image's area; its transparent pixels count as covered, which errs towards
+// keeping a legend off the data.
+scene::Path outline(const scene::Rect& area) {
+  scene::Path path;
+  path.move_to(area.x, area.y);
+  path.line_to(double{area.x} + area.width, area.y);
+  path.line_to(double{area.x} + area.width, double{area.y} + area.height);
+  path.line_to(area.x, double{area.y} + area.height);
+  path.close();
+  return path;
+}
+
 // The box cut to the plot, in the form the clippers take; none when they do not meet. A
 // finite box cuts to a finite rectangle whatever the plot holds.
 std::optional<geometry::ClipRect> cut_to(const Rect& box, const Rect& plot) {
@@ -52,33 +64,37 @@ std::optional<Geometry> Geometry::of(const Rect& plot, std::span<const scene::It
 }
 
 void Geometry::append(const scene::Item& item) {
-  std::visit(
-      Overloaded{
-          [&](const scene::Markers& m) {
-            if (!is_visible(m)) return;
-            for (scene::Point p : m.points) points.push_back({p.x, p.y});
-          },
-          [&](const scene::Stroke& s) {
-            if (!is_visible(s.stroke)) return;
-            const Contours contours = contours_of(s.path);
-            for (std::size_t i = 0; i < contours.size(); ++i) {
-              const auto line = contours[i];
-              for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-                segments.push_back({line[k], line[k + 1]});
-              }
-            }
-          },
-          [&](const scene::Fill& f) {
-            if (!is_visible(f.paint)) return;
-            Filled region(contours_of(f.path), f.even_odd);
-            if (!region.empty()) regions.push_back(std::move(region));
-          },
-          [](const scene::Text&) {},
-          [&](const scene::ItemGroup& g) {
-            for (const scene::Item& child : g.items) append(child);
-          },
-      },
-      item.kind);
+  std::visit(Overloaded{
+                 [&](const scene::Markers& m) {
+                   if (!is_visible(m)) return;
+                   for (scene::Point p : m.points) points.push_back({p.x, p.y});
+                 },
+                 [&](const scene::Stroke& s) {
+                   if (!is_visible(s.stroke)) return;
+                   const Contours contours = contours_of(s.path);
+                   for (std::size_t i = 0; i < contours.size(); ++i) {
+                     const auto line = contours[i];
+                     for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+                       segments.push_back({line[k], line[k + 1]});
+                     }
+                   }
+                 },
+                 [&](const scene::Fill& f) {
+                   if (!is_visible(f.paint)) return;
+                   Filled region(contours_of(f.path), f.even_odd);
+                   if (!region.empty()) regions.push_back(std::move(region));
+                 },
+                 [&](const scene::Image& image) {
+                   if (!image.drawable()) return;
+                   Filled region(contours_of(outline(image.area)), false);
+                   if (!region.empty()) regions.push_back(std::move(region));
+                 },
+                 [](const scene::Text&) {},
+                 [&](const scene::ItemGroup& g) {
+                   for (const scene::Item& child : g.items) append(child);
+                 },
+             },
+             item.kind);
 }
 
 double Geometry::coverage(const Rect& box) const {

@@ -93,6 +93,8 @@ std::vector<SeriesKey> series_keys(const ResolvedMark& mark, const AnchorAxes& a
           [&](const ErrorBars& m) {
             return one({SwatchKind::ErrorBar, m.color, m.width, Dash::Solid, m.orientation});
           },
+          // Coloured by value, not as a series.
+          [](const Heatmap&) { return std::vector<SeriesKey>{}; },
       },
       mark.kind);
 }

@@ -125,6 +125,14 @@ Status AxesMut::hist_counts(std::span<const double> counts, double low, double h
   return append(std::move(hist));
 }
 
+Status AxesMut::heatmap(AxisData x, SharedFloats y, SharedFloats values,
+                        const ColorScaleSpec& scale) {
+  LODRA_TRY_ASSIGN(HeatmapMark heatmap,
+                   HeatmapMark::make("Axes.heatmap()", axes().x_scale, axes().y_scale, std::move(x),
+                                     std::move(y), std::move(values), scale));
+  return append(std::move(heatmap));
+}
+
 Status AxesMut::box_plot(SharedNames categories, SampleGroups groups, FilledStyle style) {
   LODRA_TRY_ASSIGN(BoxMark box, BoxMark::make("Axes.box()", axes().x_scale, axes().y_scale,
                                               std::move(categories), std::move(groups),

@@ -68,7 +68,65 @@ StackSums stack_sums(std::span<const Series> series, std::size_t index) {
   return sums;
 }
 
+constexpr std::string_view kEdgesHint =
+    "give cell edges (one more than the cells) or cell centres to Axes.heatmap().";
+
+// Cell edges along one side: at least two, every one a number the axis shows, running strictly
+// one way.
+Status check_edges(std::string_view context, std::string_view name, std::span<const double> edges,
+                   bool log) {
+  if (edges.size() < 2) {
+    return fail(ErrorKind::Data, context, name, kEdgesHint,
+                cat(name, " has ", edges.size(), " edges; cells need at least 2."));
+  }
+  LODRA_TRY(check_numbers(context, name, name, edges, log, kEdgesHint));
+  const bool rising = edges[1] > edges[0];
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const bool ordered = i == 0 ? !std::isnan(edges[0])
+                                : (rising ? edges[i] > edges[i - 1] : edges[i] < edges[i - 1]);
+    if (ordered) continue;
+    return fail(ErrorKind::Data, context, name, kEdgesHint,
+                cat(name, "[", i, "] is ", display_number(edges[i]), "; ", name,
+                    " edges must be numbers running strictly one way."));
+  }
+  return {};
+}
+
+Status check_side(std::string_view context, std::string_view name, std::size_t cells) {
+  if (cells <= kMaxHeatmapSide) return {};
+  return fail(ErrorKind::Data, context, name, "bin the matrix into fewer cells first.",
+              cat(name, " gives ", cells, " cells; a heatmap has at most ", kMaxHeatmapSide,
+                  " along one side."));
+}
+
 }  // namespace
+
+Status check_heatmap(std::string_view context, const Scale& x_scale, const Scale& y_scale,
+                     const AxisData& x, const SharedFloats& y, const SharedFloats& values) {
+  if (x.holds_names() || x_scale.is_category()) {
+    LODRA_TRY(check_x_data(context, x_scale, x, kEdgesHint));
+    LODRA_TRY(
+        check_categories(context, x_scale, *std::get<SharedNames>(x.values), kEdgesHint, "x"));
+    if (x.size() == 0) {
+      return fail(ErrorKind::Data, context, "x", kEdgesHint,
+                  "x has no category; pass one per column.");
+    }
+  } else {
+    LODRA_TRY(check_edges(context, "x", **x.numbers(), x_scale.is_log()));
+  }
+  LODRA_TRY(check_edges(context, "y", *y, y_scale.is_log()));
+  const std::size_t columns = x.holds_names() ? x.size() : x.size() - 1;
+  const std::size_t rows = y->size() - 1;
+  LODRA_TRY(check_side(context, "x", columns));
+  LODRA_TRY(check_side(context, "y", rows));
+  if (values->size() != rows * columns) {
+    return fail(ErrorKind::Data, context, "values", kEdgesHint,
+                cat("values has ", values->size(), " values but x and y make ", rows, " rows of ",
+                    columns, " cells."));
+  }
+  return check_numbers(context, "values", "values", values, false,
+                       "use NaN to leave a cell empty.");
+}
 
 Status check_xy_series(std::string_view context, const Scale& x_scale, const Scale& y_scale,
                        const AxisData& x, const SharedFloats& y, std::string_view hint) {

@@ -68,6 +68,14 @@ Status check_x_error_bars(std::string_view context, const Scale& x_scale, const 
                           const SharedFloats& y, const SharedFloats& low,
                           const SharedFloats& high);
 
+// The most cells a heatmap has along one side.
+inline constexpr std::size_t kMaxHeatmapSide = 32767;
+
+// Heatmap cells: names on a category x axis or edges along x, edges along y (each at least two,
+// finite, strictly increasing or strictly decreasing), and rows × columns values.
+Status check_heatmap(std::string_view context, const Scale& x_scale, const Scale& y_scale,
+                     const AxisData& x, const SharedFloats& y, const SharedFloats& values);
+
 // The x of a vertical reference line: a name on a category axis, a number elsewhere.
 Status check_vline_x(std::string_view context, const Scale& x_scale, const AxisValue& x);
 

@@ -74,4 +74,12 @@ Result<HistMark> HistMark::from_counts(std::string_view context, const Scale& x_
   return HistMark{share_floats({}), bins, std::move(style), std::move(made)};
 }
 
+Result<HeatmapMark> HeatmapMark::make(std::string_view context, const Scale& x_scale,
+                                      const Scale& y_scale, AxisData x, SharedFloats y,
+                                      SharedFloats values, const ColorScaleSpec& scale) {
+  LODRA_TRY(check_heatmap(context, x_scale, y_scale, x, y, values));
+  LODRA_TRY_ASSIGN(ColorScale colors, ColorScale::make(context, scale, *values));
+  return HeatmapMark{std::move(x), std::move(y), std::move(values), std::move(colors)};
+}
+
 }  // namespace lodra

@@ -17,6 +17,7 @@
 #include "model/scale.h"
 #include "model/series.h"
 #include "model/shared_data.h"
+#include "scale/color_scale.h"
 
 namespace lodra {
 
@@ -241,11 +242,29 @@ struct PeriodBarMark {
   friend bool operator==(const PeriodBarMark&, const PeriodBarMark&) = default;
 };
 
+// A matrix of values coloured through a colour scale. Column c lies on the category x[c] or
+// between the x edges c and c + 1; row r between the y edges r and r + 1. Edges run one way,
+// either way.
+struct HeatmapMark {
+  AxisData x;           // names on a category axis, one per column; else columns + 1 edges
+  SharedFloats y;       // rows + 1 edges
+  SharedFloats values;  // rows × columns, row by row; NaN leaves a cell empty
+  ColorScale scale;     // its limits taken from the values when the mark was made
+
+  std::size_t columns() const { return x.holds_names() ? x.size() : x.size() - 1; }
+  std::size_t rows() const { return y->size() - 1; }
+
+  static Result<HeatmapMark> make(std::string_view context, const Scale& x_scale,
+                                  const Scale& y_scale, AxisData x, SharedFloats y,
+                                  SharedFloats values, const ColorScaleSpec& scale);
+  friend bool operator==(const HeatmapMark&, const HeatmapMark&) = default;
+};
+
 // The order of the alternatives is the order of the mark kinds.
 using Mark = std::variant<BubblesMark, ViolinMark, GroupedViolinMark, BoxMark, GroupedBoxMark,
                           LineMark, ScatterMark, AreaMark, BarMark, GroupedBarMark,
                           StackedBarMark, StackedAreaMark, HistMark, StepMark, HLineMark,
                           VLineMark, HSpanMark, VSpanMark, BandMark, ErrorBarsMark, StemMark,
-                          PeriodBarMark>;
+                          PeriodBarMark, HeatmapMark>;
 
 }  // namespace lodra

@@ -69,19 +69,21 @@ Status check_x_data(std::string_view context, const Scale& x_scale, const AxisDa
 }
 
 Status check_categories(std::string_view context, const Scale& x_scale,
-                        std::span<const std::string> categories, std::string_view hint) {
+                        std::span<const std::string> categories, std::string_view hint,
+                        std::string_view name) {
   if (!x_scale.is_category()) {
     return fail(ErrorKind::Data, context, "", kNeedsCategoryXHint,
-                "categories holds names but the x axis is not a category axis; use a category x "
-                "axis.");
+                cat(name,
+                    " holds names but the x axis is not a category axis; use a category x "
+                    "axis."));
   }
   std::unordered_map<std::string_view, std::size_t> first_index;
   first_index.reserve(categories.size());
   for (std::size_t i = 0; i < categories.size(); ++i) {
     auto [at, inserted] = first_index.try_emplace(categories[i], i);
     if (inserted) continue;
-    return fail(ErrorKind::Data, context, "categories", hint,
-                cat("categories[", i, "] repeats ", quoted(categories[i]), " from categories[",
+    return fail(ErrorKind::Data, context, name, hint,
+                cat(name, "[", i, "] repeats ", quoted(categories[i]), " from ", name, "[",
                     at->second, "]; each category must appear once."));
   }
   return {};

@@ -34,9 +34,11 @@ Status check_numbers(std::string_view context, std::string_view name, std::strin
 Status check_x_data(std::string_view context, const Scale& x_scale, const AxisData& x,
                     std::string_view hint);
 
-// On a category axis every name must appear once; other axes take no categories.
+// On a category axis every name must appear once; other axes take no categories. `name` is the
+// parameter that holds them.
 Status check_categories(std::string_view context, const Scale& x_scale,
-                        std::span<const std::string> categories, std::string_view hint);
+                        std::span<const std::string> categories, std::string_view hint,
+                        std::string_view name = "categories");
 
 // Non-NaN values must not decrease; `mark_name` says which mark needs the order.
 Status check_sorted(std::string_view context, std::span<const double> x,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/image_paint.h"
 #include "render/marker_sprites.h"
 #include "render/raster_paint.h"
 #include "render/raster_path.h"
@@ -127,6 +128,10 @@ void Canvas::leaf(const scene::Item& item, const ClipState& clip) {
     cairo_fill(cr);
   } else if (const auto* markers = std::get_if<scene::Markers>(&item.kind)) {
     draw_markers(*this, *markers, clip);
+  } else if (const auto* image = std::get_if<scene::Image>(&item.kind)) {
+    if (!image->drawable()) return;
+    const scene::Bounds page{0, 0, float(width()) / scale_, float(height()) / scale_};
+    paint_image(cr, *image, page);
   }
 }
 

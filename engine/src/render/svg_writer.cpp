@@ -4,8 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "render/base64.h"
+#include "render/image_pixels.h"
 #include "render/svg_format.h"
 #include "scene/normalize.h"
 
@@ -134,6 +138,22 @@ class Writer {
     attributes_.clear();
     write_color(attributes_, "fill", "fill-opacity", text.color);
     write_path_element(*outline);
+  }
+
+  // Pixelated rendering keeps each pixel a sharp block when a viewer scales the image.
+  void write(const scene::Image& image, unsigned) {
+    if (!image.drawable()) return;
+    std::optional<std::vector<std::uint8_t>> png = image_png(image);
+    if (!png) return;
+    body_ += "<image";
+    append_attribute(body_, "x", image.area.x);
+    append_attribute(body_, "y", image.area.y);
+    append_attribute(body_, "width", image.area.width);
+    append_attribute(body_, "height", image.area.height);
+    body_ += " preserveAspectRatio=\"none\" style=\"image-rendering:pixelated\"";
+    body_ += " href=\"data:image/png;base64,";
+    append_base64(body_, *png);
+    body_ += "\"/>\n";
   }
 
   void write(const scene::ItemGroup& group, unsigned depth) {

@@ -30,11 +30,12 @@ bool is_reference(const ResolvedMark& mark) {
          std::holds_alternative<HSpan>(mark.kind) || std::holds_alternative<VSpan>(mark.kind);
 }
 
-// Marks that span exactly their x data: lines, areas, steps and bands.
+// Marks that span exactly their x data: lines, areas, steps, bands and heatmaps.
 bool spans_exact_x(const ResolvedMark& mark) {
   return std::holds_alternative<Line>(mark.kind) || std::holds_alternative<Area>(mark.kind) ||
          std::holds_alternative<StackedArea>(mark.kind) ||
-         std::holds_alternative<StepLine>(mark.kind) || std::holds_alternative<Band>(mark.kind);
+         std::holds_alternative<StepLine>(mark.kind) || std::holds_alternative<Band>(mark.kind) ||
+         std::holds_alternative<Heatmap>(mark.kind);
 }
 
 // Marks whose bars, areas or stems rise from zero.
@@ -119,20 +120,26 @@ ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& j
                        int target) {
   std::optional<DataRange> range;
   bool anchored = false;
+  bool only_cells = true;
   for (std::span<const ResolvedMark> panel : marks) {
     for (const ResolvedMark& mark : panel) {
       std::optional<DataRange> own = mark.y_values().extent();
       if (!own) continue;
       range = combined(range, own);
       anchored = anchored || rises_from_zero(mark);
+      only_cells = only_cells && std::holds_alternative<Heatmap>(mark.kind);
     }
   }
   bool keeps_zero = anchored && !y.scale.is_log() && !y.scale.is_time();
   if (keeps_zero) range = combined(range, DataRange{0.0, 0.0});
-  FittedAxis fit = continuous(continuous_inputs(y, target), range, Rounding::NiceBelowData,
+  // Heatmaps alone fill the plot exactly, with the baseline at its foot rather than across
+  // their cells.
+  const bool cells = range && only_cells;
+  FittedAxis fit = continuous(continuous_inputs(y, target), range,
+                              cells ? Rounding::Exact : Rounding::NiceBelowData,
                               keeps_zero ? Padding::PadKeepZero : Padding::PadBoth, judge);
   const ContinuousScale& drawn = fit.drawn;
-  bool zero_inside = !drawn.is_log() && drawn.low <= 0.0 && 0.0 <= drawn.high;
+  bool zero_inside = !cells && !drawn.is_log() && drawn.low <= 0.0 && 0.0 <= drawn.high;
   NormalizedPos baseline = position_of(zero_inside ? 0.0 : fit.floor, drawn);
   bool flip = inverted(y);
   return {along_plot(std::move(fit.ticks), flip), drawn, fit.floor, baseline,

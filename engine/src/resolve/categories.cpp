@@ -43,6 +43,8 @@ std::span<const std::string> mark_categories(const Mark& mark) {
           return *m.categories;
         } else if constexpr (requires { m.series.x; }) {
           return axis_names(m.series.x);
+        } else if constexpr (requires { m.x.holds_names(); }) {
+          return axis_names(m.x);
         } else if constexpr (requires { m.positions; }) {
           return m.orientation == ErrorBarDirection::AlongY ? axis_names(m.positions)
                                                             : std::span<const std::string>();

@@ -132,6 +132,9 @@ class PanelResolver {
     return {Violin{m.categories, distributions(m.distributions, violin_stats), outline_width()},
             {}};
   }
+  ResolvedMark operator()(const HeatmapMark& m) {
+    return {Heatmap{m.x, m.y, m.values, m.scale}, {}};
+  }
   ResolvedMark operator()(const ErrorBarsMark& m) {
     ErrorBars out{m.orientation, m.positions, m.low, m.high, color(m.label, m.color),
                   line_width(m.width), m.caps};

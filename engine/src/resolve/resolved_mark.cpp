@@ -64,6 +64,7 @@ DomainValues ResolvedMark::x_numbers() const {
               values.add(m.high);
             }
           },
+          [&](const Heatmap& m) { add_numbers(values, m.x); },
           // Categories along x, or nothing placed along x.
           [](const OneOf<Bar, GroupedBar, StackedBar, BoxPlot, Violin, HLine, HSpan> auto&) {},
       },
@@ -134,6 +135,7 @@ DomainValues ResolvedMark::y_values() const {
               add_numbers(values, m.positions);
             }
           },
+          [&](const Heatmap& m) { values.add(m.y); },
           [](const OneOf<VLine, VSpan> auto&) {},
       },
       kind);
@@ -153,6 +155,7 @@ std::span<const std::string> ResolvedMark::x_categories() const {
             return m.orientation == ErrorBarDirection::AlongY ? axis_names(m.positions)
                                                               : std::span<const std::string>();
           },
+          [](const Heatmap& m) { return axis_names(m.x); },
           [](const OneOf<Bubbles, StackedArea, Hist, Band, HLine, VLine, HSpan, VSpan,
                          PeriodBars> auto&) { return std::span<const std::string>(); },
       },

@@ -175,11 +175,19 @@ struct PeriodBars {
   Rgba color;
 };
 
+// The cells of the model's mark, with the colour scale made for its values.
+struct Heatmap {
+  AxisData x;
+  SharedFloats y;
+  SharedFloats values;
+  ColorScale scale;
+};
+
 struct ResolvedMark {
   // The order of the alternatives is the order of the resolved kinds.
   using Kind = std::variant<Bubbles, Line, Scatter, Area, Bar, GroupedBar, StackedBar,
                             StackedArea, Hist, StepLine, HLine, VLine, HSpan, VSpan, Band, Stem,
-                            BoxPlot, Violin, ErrorBars, PeriodBars>;
+                            BoxPlot, Violin, ErrorBars, PeriodBars, Heatmap>;
 
   Kind kind;
   std::string label;  // empty for marks of several series

@@ -17,9 +17,9 @@ void for_each_series(const Mark& mark, F&& f) {
           for (const Distribution& d : m.distributions) f(d.label, d.color);
         } else if constexpr (requires { m.label; }) {
           f(m.label, m.color);
-        } else {
+        } else if constexpr (requires { m.series; }) {
           for (const Series& s : m.series) f(s.label, s.color);
-        }
+        }  // else coloured by value (heatmaps): no series colour
       },
       mark);
 }

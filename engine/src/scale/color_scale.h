@@ -50,6 +50,8 @@ class ColorScale {
   double center() const { return center_; }
   const ColorScaleSpec& spec() const { return spec_; }
 
+  friend bool operator==(const ColorScale&, const ColorScale&) = default;
+
  private:
   double mapped(double value) const;
 

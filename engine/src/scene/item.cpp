@@ -1,5 +1,6 @@
 #include "scene/item.h"
 
+#include <cmath>
 #include <utility>
 
 namespace lodra::scene {
@@ -22,6 +23,13 @@ void release(std::vector<Item>& items) {
 }
 
 }  // namespace
+
+bool Image::drawable() const {
+  const bool filled =
+      pixels && columns > 0 && rows > 0 && pixels->size() == std::size_t{columns} * rows;
+  return filled && std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) &&
+         std::isfinite(area.height) && area.width > 0 && area.height > 0;
+}
 
 ItemGroup::ItemGroup() = default;
 ItemGroup::ItemGroup(std::vector<Item> children, std::optional<Rect> clip_rect)

@@ -1,6 +1,8 @@
 // The drawable elements of a scene: fills, strokes, markers, text and clipped groups.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -46,6 +48,18 @@ struct Text {
   float angle = 0;  // degrees counter-clockwise the line turns about its origin
 };
 
+// A grid of colours stretched over a rectangle, each pixel a sharp-edged block (no smoothing
+// between neighbours), so that a large matrix is one item rather than a rectangle per cell.
+struct Image {
+  std::shared_ptr<const std::vector<Rgba>> pixels;  // straight alpha, rows top to bottom
+  std::uint32_t columns = 0;
+  std::uint32_t rows = 0;
+  Rect area;  // where the grid lands, in scene coordinates
+
+  // Whether the pixels fill the grid and the area is finite with a positive size.
+  bool drawable() const;
+};
+
 // An ordered sub-list whose children are visible only inside `clip` when there is one.
 // Dropping a group never recurses through its nesting, so any depth is released safely.
 struct ItemGroup {
@@ -63,7 +77,7 @@ struct ItemGroup {
 };
 
 struct Item {
-  std::variant<Fill, Stroke, Markers, Text, ItemGroup> kind;
+  std::variant<Fill, Stroke, Markers, Text, Image, ItemGroup> kind;
 };
 
 }  // namespace lodra::scene

@@ -78,6 +78,10 @@ inline std::string describe(const scene::Item& item) {
           return out;
         } else if constexpr (std::is_same_v<V, scene::Text>) {
           return "text \"" + v.text + "\" " + point(v.origin) + " " + color(v.color);
+        } else if constexpr (std::is_same_v<V, scene::Image>) {
+          return "image " + std::to_string(v.columns) + "x" + std::to_string(v.rows) + " at (" +
+                 point({v.area.x, v.area.y}) + ") size (" + point({v.area.width, v.area.height}) +
+                 ")";
         } else {
           std::string out = "group(";
           for (std::size_t i = 0; i < v.items.size(); ++i) {

@@ -406,3 +406,49 @@ TEST(MarkChecks, VlineX) {
 
 }  // namespace
 }  // namespace lodra
+
+namespace lodra {
+namespace {
+
+TEST(MarkChecks, Heatmap) {
+  const char* edges_hint =
+      "give cell edges (one more than the cells) or cell centres to Axes.heatmap().";
+  auto heatmap = [](Scale x_scale, AxisData x, SharedFloats y, SharedFloats values,
+                    Scale y_scale = kLinear) {
+    return [=] { return check_heatmap("Axes.heatmap()", x_scale, y_scale, x, y, values); };
+  };
+  auto data = [&](const char* parameter, std::string problem, const char* hint) {
+    return ExpectedError{ErrorKind::Data, "Axes.heatmap()", parameter, hint, std::move(problem)};
+  };
+  run({
+      {"edges and names",
+       heatmap(kLinear, numbers_at({0, 1, 2}), v({2, 1, 0}), v({1, 2, 3, kNaN})),
+       {}},
+      {"names on a category axis",
+       heatmap(kCategory, names_at({"a", "b"}), v({0, 1}), v({1, 2})),
+       {}},
+      {"one edge", heatmap(kLinear, numbers_at({0}), v({0, 1}), v({})),
+       data("x", "x has 1 edges; cells need at least 2.", edges_hint)},
+      {"edges out of order", heatmap(kLinear, numbers_at({0, 1, 1}), v({0, 1}), v({1, 2})),
+       data("x", "x[2] is 1; x edges must be numbers running strictly one way.", edges_hint)},
+      {"NaN edge", heatmap(kLinear, numbers_at({0, 1}), v({kNaN, 1}), v({1})),
+       data("y", "y[0] is NaN; y edges must be numbers running strictly one way.", edges_hint)},
+      {"edge at 0 on a log axis", heatmap(kLinear, numbers_at({0, 1}), v({0, 1}), v({1}), kLog),
+       data("y", "y[0] is 0 on a log axis; values must be positive.",
+            "use a linear axis, or remove values that are not positive.")},
+      {"numbers on a category axis",
+       heatmap(kCategory, numbers_at({0, 1}), v({0, 1}), v({1})),
+       {ErrorKind::Data, "Axes.heatmap()", "", std::string(kNeedsNumericXHint),
+        "x holds numbers but the x axis is a category axis; pass category names."}},
+      {"repeated names", heatmap(kCategory, names_at({"a", "a"}), v({0, 1}), v({1, 2})),
+       data("x", "x[1] repeats \"a\" from x[0]; each category must appear once.", edges_hint)},
+      {"values not rows × columns", heatmap(kLinear, numbers_at({0, 1, 2}), v({0, 1}), v({1})),
+       data("values", "values has 1 values but x and y make 1 rows of 2 cells.", edges_hint)},
+      {"infinite value", heatmap(kLinear, numbers_at({0, 1}), v({0, 1}), v({kInf})),
+       data("values", "values[0] is inf; values must be finite.",
+            "use NaN to leave a cell empty.")},
+  });
+}
+
+}  // namespace
+}  // namespace lodra

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,25 @@ TEST(SvgWriter, WritesEachItemKind) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(page(c.items, c.mode), std::string(kHeader) + c.expected + "</svg>\n") << c.name;
+  }
+}
+
+// An image is its area and its pixels as PNG data, scaled without smoothing; one whose pixels
+// do not fill its grid, or whose area is empty or not finite, is left out.
+TEST(SvgWriter, ImagesEmbedTheirPixelsAsPng) {
+  auto image = [](std::size_t pixels, Rect area) {
+    return scene::Image{std::make_shared<std::vector<Rgba>>(pixels, kRed), 2, 1, area};
+  };
+  const std::string drawn = page(items(image(2, {1, 2, 30, 10})), SvgText::Outlines);
+  const std::string opening =
+      "<image x=\"1\" y=\"2\" width=\"30\" height=\"10\" preserveAspectRatio=\"none\""
+      " style=\"image-rendering:pixelated\" href=\"data:image/png;base64,iVBORw0KGgo";
+  EXPECT_EQ(drawn.substr(0, std::string(kHeader).size() + opening.size()), kHeader + opening);
+  EXPECT_TRUE(drawn.ends_with("\"/>\n</svg>\n"));
+  const scene::Image left_out[] = {image(3, {1, 2, 30, 10}), image(2, {1, 2, 0, 10}),
+                                   image(2, {kNan, 2, 30, 10})};
+  for (const scene::Image& bad : left_out) {
+    EXPECT_EQ(page(items(bad), SvgText::Outlines), std::string(kHeader) + "</svg>\n");
   }
 }
 

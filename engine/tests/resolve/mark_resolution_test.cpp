@@ -42,9 +42,9 @@ std::vector<Rgba> series_colors(const Figure& figure) {
               out.push_back(m.color);
             } else if constexpr (requires { m.series; }) {
               for (const ResolvedSeries& s : m.series) out.push_back(s.color);
-            } else {
+            } else if constexpr (requires { m.distributions; }) {
               for (const auto& d : m.distributions) out.push_back(d.color);
-            }
+            }  // heatmaps colour by value
           },
           mark.kind);
     }

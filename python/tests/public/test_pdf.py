@@ -48,6 +48,16 @@ def panels(theme: Theme) -> Figure:
     return fig
 
 
+def heatmaps(theme: Theme) -> Figure:
+    """A matrix drawn as one image beside one of uneven cells drawn as rectangles."""
+    fig = Figure(theme=theme, cols=2)
+    values = [[math.sin(r / 3) * math.cos(c / 4) for c in range(24)] for r in range(16)]
+    fig.add_axes(0, 0).heatmap(values, colors="tide")
+    fig.add_axes(0, 1, y="log").heatmap(values[:6], x=[1.5 ** c for c in range(25)],
+                                        y=[2 ** r for r in range(7)])
+    return fig
+
+
 def pixels(png: bytes) -> npt.NDArray[np.float64]:
     image = np.asarray(Image.open(io.BytesIO(png)).convert("RGB"), dtype=np.float64)
     rows, cols = image.shape[0] // BLOCK * BLOCK, image.shape[1] // BLOCK * BLOCK
@@ -64,7 +74,8 @@ def pdf_as_png(pdf: bytes) -> bytes:
                           check=True).stdout
 
 
-@pytest.mark.parametrize("chart, theme", [(curves, Theme.pigment()), (panels, Theme.midnight())])
+@pytest.mark.parametrize("chart, theme", [(curves, Theme.pigment()), (panels, Theme.midnight()),
+                                          (heatmaps, Theme.graphite())])
 def test_pdf_shows_what_the_png_shows(chart: Callable[[Theme], Figure], theme: Theme) -> None:
     fig = chart(theme)
     expected, drawn = pixels(fig.to_png(DPI)), pixels(pdf_as_png(fig.to_pdf()))
