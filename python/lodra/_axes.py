@@ -433,29 +433,37 @@ class Axes:
         if labels is not None:
             self.yticks_labeled(range(cells.rows), labels[::-1])
 
-    def density(self, x: Numbers, y: Numbers, *, bins: int | tuple[int, int] = 50,
+    def density(self, x: Numbers | Any, y: Numbers | Any, *, bins: int | tuple[int, int] = 50,
                 bin_size: float | tuple[float, float] | None = None,
                 range: tuple[tuple[float, float], tuple[float, float]] | None = None,
-                colors: ColorScaleLike = Palette.DUSK) -> None:
+                colors: ColorScaleLike = Palette.DUSK, data: Any = None) -> None:
         """Adds a heatmap of how many points (x, y) fall in each cell of a grid of equal bins:
         `bins` along both sides (or a pair, x then y), or bins `bin_size` wide (or a pair),
         which sets their count, over `range` ((x_low, x_high), (y_low, y_high); None: the
         extent of the points finite on both sides). A bin holds its lower edges, the last
         also its upper ones; points outside the range are not counted, as numpy's
         histogram2d counts them. Empty bins take the lowest colour, or stay empty on a log
-        colour scale.
+        colour scale. `x` and `y` may be Dask columns, or column names of a Dask frame
+        `data`: the points are then counted partition by partition where they live, and the
+        heatmap is the one the same points draw from memory.
 
         >>> from lodra import Figure
         >>> Figure().add_axes().density([0.1, 0.4, 0.5, 0.9], [1.0, 2.0, 2.5, 1.5], bins=2)
         """
         call = "Axes.density()"
         scale = color_scale(colors, call, "colors")
-        counted, x_side, y_side = _lodra_plus.density_counts(
-            numbers(x, call, "x"), numbers(y, call, "y"),
-            *grid_side(call, 0, bins, bin_size, range),
-            *grid_side(call, 1, bins, bin_size, range))
+        x_request = grid_side(call, 0, bins, bin_size, range)
+        y_request = grid_side(call, 1, bins, bin_size, range)
         counts = array("d")
-        counts.frombytes(counted)
+        if data is None and not is_partitioned(x):
+            counted, x_side, y_side = _lodra_plus.density_counts(
+                numbers(x, call, "x"), numbers(y, call, "y"), *x_request, *y_request)
+            counts.frombytes(counted)
+        else:
+            from lodra._partitioned_density import partitioned_density  # needs numpy
+
+            summed, x_side, y_side = partitioned_density(x, y, data, call, x_request, y_request)
+            counts.frombytes(summed.tobytes())
         if scale._spec()[1]:  # a log scale shows no zero: empty bins stay empty
             counts = array("d", (c if c else math.nan for c in counts))
         self._add_cells(Cells(counts, y_side[2], x_side[2]), grid_edges(*x_side),

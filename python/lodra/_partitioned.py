@@ -79,7 +79,8 @@ def gathered_points(source: Source, call: str) -> tuple[Any, Any]:
     if count > MOST_SCATTER_POINTS:
         raise ValueError(f"{call}: x and y hold {count:,} points, more than the "
                          f"{MOST_SCATTER_POINTS:,} a scatter reads from partitioned columns; "
-                         "select or aggregate them first.")
+                         "draw their density (Axes.density counts them where they "
+                         "live), or select or aggregate them first.")
     return source.gathered()
 
 
@@ -103,18 +104,18 @@ class DaskSource(Source):
         self._parts = list(zip(xs, ys))
 
     def summary(self, y_log: bool) -> Summary:
-        return reduce(Summary.then, self._computed(_chunk_summary, y_log), Summary())
+        return reduce(Summary.then, self.computed(_chunk_summary, y_log), Summary())
 
     def reduced(self, grid: Grid) -> tuple[Any, Any]:
-        return reduced(*_joined(self._computed(_chunk_reduced, grid)), grid)
+        return reduced(*_joined(self.computed(_chunk_reduced, grid)), grid)
 
     def gathered(self) -> tuple[Any, Any]:
-        return _joined(self._computed(_chunk_points))
+        return _joined(self.computed(chunk_points))
 
     def bin_counts(self, bins: Bins) -> Any:
-        return sum(self._computed(_chunk_counts, bins), numpy.zeros(bins.count, numpy.int64))
+        return sum(self.computed(_chunk_counts, bins), numpy.zeros(bins.count, numpy.int64))
 
-    def _computed(self, work: Callable[..., Any], *extra: Any) -> list[Any]:
+    def computed(self, work: Callable[..., Any], *extra: Any) -> list[Any]:
         dask = sys.modules["dask"]
         tasks = [dask.delayed(work)(x, y, self._call, k, *extra)
                  for k, (x, y) in enumerate(self._parts)]
@@ -127,7 +128,7 @@ class DaskSource(Source):
                                f"({type(error).__name__}: {error}); nothing was drawn.") from error
 
 
-def _chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
+def chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
     xs = chunk_values(x, call, f"x (partition {part})")
     ys = chunk_values(y, call, f"y (partition {part})")
     if len(xs) != len(ys):
@@ -138,11 +139,11 @@ def _chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
 
 
 def _chunk_summary(x: Any, y: Any, call: str, part: int, y_log: bool) -> Summary:
-    return summary(*_chunk_points(x, y, call, part), y_log)
+    return summary(*chunk_points(x, y, call, part), y_log)
 
 
 def _chunk_reduced(x: Any, y: Any, call: str, part: int, grid: Grid) -> tuple[Any, Any]:
-    return reduced(*_chunk_points(x, y, call, part), grid)
+    return reduced(*chunk_points(x, y, call, part), grid)
 
 
 def _chunk_counts(x: Any, y: Any, call: str, part: int, bins: Bins) -> Any:
