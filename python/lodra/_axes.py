@@ -443,9 +443,9 @@ class Axes:
         extent of the points finite on both sides). A bin holds its lower edges, the last
         also its upper ones; points outside the range are not counted, as numpy's
         histogram2d counts them. Empty bins take the lowest colour, or stay empty on a log
-        colour scale. `x` and `y` may be Dask columns, or column names of a Dask frame
-        `data`: the points are then counted partition by partition where they live, and the
-        heatmap is the one the same points draw from memory.
+        colour scale. `x` and `y` may be Dask columns, or column names of `data` (a Dask
+        data frame, a Polars lazy frame or a DuckDB relation): the points are then counted
+        where they live, and the heatmap is the one the same points draw from memory.
 
         >>> from lodra import Figure
         >>> Figure().add_axes().density([0.1, 0.4, 0.5, 0.9], [1.0, 2.0, 2.5, 1.5], bins=2)

@@ -351,8 +351,11 @@ DENSITIES: list[dict[str, Any]] = [
 def test_densities_count_where_the_points_live(client: Any, grid: dict[str, Any]) -> None:
     dd = pytest.importorskip("dask.dataframe")
     pd = pytest.importorskip("pandas")
+    pl = pytest.importorskip("polars")
+    duckdb = pytest.importorskip("duckdb")
     x, y = scattered_points()
-    frame = dd.from_pandas(pd.DataFrame({"x": x, "y": y}), npartitions=6)
+    gathered = pd.DataFrame({"x": x, "y": y})
+    frame = dd.from_pandas(gathered, npartitions=6)
 
     def density(*points: Any, data: Any = None) -> str:
         figure = Figure()
@@ -362,6 +365,8 @@ def test_densities_count_where_the_points_live(client: Any, grid: dict[str, Any]
     expected = density(x, y)
     assert same(density(frame["x"], frame["y"]), expected)
     assert same(density("x", "y", data=frame), expected)
+    assert same(density("x", "y", data=pl.from_pandas(gathered).lazy()), expected)
+    assert same(density("x", "y", data=duckdb.from_df(gathered)), expected)
 
 
 def test_partitioned_densities_refuse_as_in_memory(client: Any) -> None:
@@ -375,8 +380,9 @@ def test_partitioned_densities_refuse_as_in_memory(client: Any) -> None:
         (dd.from_pandas(frame, 2), {}, DataError, "no point has finite x and y", True),
         (dd.from_pandas(frame, 2), {"bins": 0, "range": ((0, 1), (0, 1))}, DataError,
          "x has 0 bins", True),
-        (pl.from_pandas(frame).lazy(), {}, TypeError, "a density counts partitioned points",
-         False),
+        (pl.from_pandas(frame).lazy(), {}, DataError, "no point has finite x and y", True),
+        (dd.from_pandas(frame, 2), {"bin_size": -1.0, "range": ((0, 1), (0, 1))}, DataError,
+         "bin size is -1", True),
     ]
     for data, grid, error, message, alike in refused:
         figure = Figure()
