@@ -2,21 +2,24 @@
 
 from __future__ import annotations
 
+import math
 from array import array
 from collections.abc import Iterator, Mapping, Sequence
 from contextlib import contextmanager
 from typing import TYPE_CHECKING, Any, cast
 
+from lodra import _lodra_plus
 from lodra._arguments import describe, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
-from lodra._color_scale import ColorScaleLike, Palette, color_scale
+from lodra._color_scale import ColorScale, ColorScaleLike, Palette, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._dates import Dates, Duration, Moment, holds_dates, micros_of
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
 from lodra._foreign import is_partitioned
 from lodra._errors import data_error
 from lodra._lodra import MAX_BINS
-from lodra._matrix import Matrix, edges, matrix, names_or_edges, row_names
+from lodra._matrix import (
+    Cells, Matrix, edges, grid_edges, grid_side, matrix, names_or_edges, row_names)
 from lodra._native_log import NativeLog
 from lodra._positions import along, along_one
 from lodra._scale import LINEAR_KIND, TIME_KIND
@@ -426,10 +429,49 @@ class Axes:
                                  f"{'log' if y_log else 'linear'} axis; row names need one per "
                                  "row on a linear y axis.", "give y as row centres or edges.")
             rows = array("d", (cells.rows - 0.5 - i for i in range(cells.rows + 1)))
-        self._native.plus("heatmap", self._row, self._col, columns, rows, cells.values,
-                          *scale._spec())
+        self._add_cells(cells, columns, rows, scale)
         if labels is not None:
             self.yticks_labeled(range(cells.rows), labels[::-1])
+
+    def density(self, x: Numbers | Any, y: Numbers | Any, *, bins: int | tuple[int, int] = 50,
+                bin_size: float | tuple[float, float] | None = None,
+                range: tuple[tuple[float, float], tuple[float, float]] | None = None,
+                colors: ColorScaleLike = Palette.DUSK, data: Any = None) -> None:
+        """Adds a heatmap of how many points (x, y) fall in each cell of a grid of equal bins:
+        `bins` along both sides (or a pair, x then y), or bins `bin_size` wide (or a pair),
+        which sets their count, over `range` ((x_low, x_high), (y_low, y_high); None: the
+        extent of the points finite on both sides). A bin holds its lower edges, the last
+        also its upper ones; points outside the range are not counted, as numpy's
+        histogram2d counts them. Empty bins take the lowest colour, or stay empty on a log
+        colour scale. `x` and `y` may be Dask columns, or column names of `data` (a Dask
+        data frame, a Polars lazy frame or a DuckDB relation): the points are then counted
+        where they live, and the heatmap is the one the same points draw from memory.
+
+        >>> from lodra import Figure
+        >>> Figure().add_axes().density([0.1, 0.4, 0.5, 0.9], [1.0, 2.0, 2.5, 1.5], bins=2)
+        """
+        call = "Axes.density()"
+        scale = color_scale(colors, call, "colors")
+        x_request = grid_side(call, 0, bins, bin_size, range)
+        y_request = grid_side(call, 1, bins, bin_size, range)
+        counts = array("d")
+        if data is None and not is_partitioned(x):
+            counted, x_side, y_side = _lodra_plus.density_counts(
+                numbers(x, call, "x"), numbers(y, call, "y"), *x_request, *y_request)
+            counts.frombytes(counted)
+        else:
+            from lodra._partitioned_density import partitioned_density  # needs numpy
+
+            summed, x_side, y_side = partitioned_density(x, y, data, call, x_request, y_request)
+            counts.frombytes(summed.tobytes())
+        if scale._spec()[1]:  # a log scale shows no zero: empty bins stay empty
+            counts = array("d", (c if c else math.nan for c in counts))
+        self._add_cells(Cells(counts, y_side[2], x_side[2]), grid_edges(*x_side),
+                        grid_edges(*y_side), scale)
+
+    def _add_cells(self, cells: Cells, columns: Any, rows: Any, scale: ColorScale) -> None:
+        self._native.plus("heatmap", self._row, self._col, columns, rows, cells.values,
+                          *scale._spec())
 
     # Reference rules and spans.
 

@@ -16,6 +16,7 @@ from typing import Any
 from lodra._chunk_summary import Summary
 from lodra._m4 import Grid
 from lodra._bins import Bins
+from lodra._grid import NO_EXTENT, DensityGrid, Extent, edge_step
 from lodra._partitioned import Source, known_range, or_nan, placed
 
 # Every query reads the relation as the view `points`: the row number `i` (in DuckDB's reading
@@ -78,6 +79,31 @@ SELECT x, bin, (bin > 0 AND x < {low} + bin * {width})
 FROM estimated
 """
 
+_EXTENT = """
+SELECT min(x), max(x), min(y), max(y) FROM points WHERE isfinite(x) AND isfinite(y)
+"""
+
+# The cell of each point in the grid by estimate, and whether the cell's edges (as the engine
+# computes them) hold it; NaN sorts above every number, so the range test leaves it out.
+_CELLS = """
+WITH estimated AS (
+  SELECT x, y, least(greatest(floor((x - {x_low}) * {x_factor}), 0.0), {x_last}) AS cx,
+               least(greatest(floor((y - {y_low}) * {y_factor}), 0.0), {y_last}) AS cy
+  FROM points WHERE x >= {x_low} AND x <= {x_high} AND y >= {y_low} AND y <= {y_high})
+SELECT x, y, cx, cy,
+       x >= cx * {x_width} + {x_low} AND (cx = {x_last} OR x < (cx + 1.0) * {x_width} + {x_low})
+       AND y >= cy * {y_width} + {y_low}
+       AND (cy = {y_last} OR y < (cy + 1.0) * {y_width} + {y_low}) AS sure
+FROM estimated
+"""
+
+
+def _side_literals(name: str, side: tuple[float, float, int]) -> dict[str, str]:
+    low, high, bins = side
+    factor, width = edge_step(side)
+    values = {"low": low, "high": high, "factor": factor, "width": width, "last": bins - 1.0}
+    return {f"{name}_{key}": _literal(value) for key, value in values.items()}
+
 
 class DuckdbSource(Source):
     """Columns `x` and `y` of a DuckDB relation."""
@@ -119,6 +145,19 @@ class DuckdbSource(Source):
                                lambda result: result.fetchnumpy())
         return (placed(sure["bin"], sure["n"], bins)
                 + bins.counted(unsure["x"].astype("float64")))
+
+    def finite_extent(self) -> Extent:
+        row = self._rows(_EXTENT)[0]
+        return NO_EXTENT if row[0] is None else (row[0], row[1], row[2], row[3])
+
+    def grid_counts(self, grid: DensityGrid) -> Any:
+        cells = _CELLS.format(**_side_literals("x", grid.x), **_side_literals("y", grid.y))
+        sure = self._fetched(f"SELECT cx, cy, count(*) AS n FROM ({cells}) WHERE sure "
+                             "GROUP BY cx, cy", lambda result: result.fetchnumpy())
+        # Points at a cell's edge, where the estimate and the edges may disagree, are placed
+        # by the engine itself.
+        doubtful = self._columns_of(f"SELECT x, y FROM ({cells}) WHERE NOT sure")
+        return grid.placed(sure["cx"], sure["cy"], sure["n"]) + grid.counted(*doubtful)
 
     def _refused(self, name: str, log: bool) -> tuple[str, float, str] | None:
         for test, reason, needs_log in _REFUSALS:

@@ -103,3 +103,24 @@ def row_names(value: Names | Numbers | None) -> list[str] | None:
     kind = getattr(getattr(value, "dtype", None), "kind", "")
     texts = kind in ("U", "S")
     return [str(v) for v in value.tolist()] if texts else None  # type: ignore[union-attr]
+
+
+def grid_edges(low: float, high: float, bins: int) -> array[float]:
+    """The edges of `bins` equal bins over [low, high], as the engine counted them."""
+    step = (high - low) / bins
+    return array("d", [i * step + low for i in range(bins)] + [high])
+
+
+def grid_side(call: str, side: int, bins: Any, size: Any,
+              limits: Any) -> tuple[int, float | None, float | None, float | None]:
+    """The bins, bin size and limits along x (`side` 0) or y (1), each given for both sides
+    or as a pair."""
+    def pick(value: Any) -> Any:
+        return value[side] if isinstance(value, tuple) else value
+    count = pick(bins)
+    if isinstance(count, bool) or not isinstance(count, int):
+        raise TypeError(f"{call}: bins is {describe(bins)}; pass a whole number or a pair.")
+    width = pick(size)
+    span = None if limits is None else limits[side]
+    low, high = (None, None) if span is None else (float(span[0]), float(span[1]))
+    return count, None if width is None else float(width), low, high

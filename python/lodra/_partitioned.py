@@ -17,6 +17,7 @@ from lodra._data import numbers
 from lodra._errors import DataError
 from lodra._foreign import column, is_partitioned, library_of
 from lodra._bins import Bins
+from lodra._grid import NO_EXTENT, DensityGrid, Extent, edge_step
 from lodra._m4 import Grid, reduced
 
 
@@ -36,6 +37,14 @@ class Source:
 
     def bin_counts(self, bins: Bins) -> Any:
         """The count of each of `bins` of the finite x values, as int64."""
+        raise NotImplementedError
+
+    def finite_extent(self) -> Extent:
+        """The extent of the points finite on both sides; NO_EXTENT when there are none."""
+        raise NotImplementedError
+
+    def grid_counts(self, grid: DensityGrid) -> Any:
+        """The points counted in `grid` (float64, row by row)."""
         raise NotImplementedError
 
 
@@ -79,7 +88,8 @@ def gathered_points(source: Source, call: str) -> tuple[Any, Any]:
     if count > MOST_SCATTER_POINTS:
         raise ValueError(f"{call}: x and y hold {count:,} points, more than the "
                          f"{MOST_SCATTER_POINTS:,} a scatter reads from partitioned columns; "
-                         "select or aggregate them first.")
+                         "draw their density (Axes.density counts them where they "
+                         "live), or select or aggregate them first.")
     return source.gathered()
 
 
@@ -103,18 +113,26 @@ class DaskSource(Source):
         self._parts = list(zip(xs, ys))
 
     def summary(self, y_log: bool) -> Summary:
-        return reduce(Summary.then, self._computed(_chunk_summary, y_log), Summary())
+        return reduce(Summary.then, self.computed(_chunk_summary, y_log), Summary())
 
     def reduced(self, grid: Grid) -> tuple[Any, Any]:
-        return reduced(*_joined(self._computed(_chunk_reduced, grid)), grid)
+        return reduced(*_joined(self.computed(_chunk_reduced, grid)), grid)
 
     def gathered(self) -> tuple[Any, Any]:
-        return _joined(self._computed(_chunk_points))
+        return _joined(self.computed(chunk_points))
 
     def bin_counts(self, bins: Bins) -> Any:
-        return sum(self._computed(_chunk_counts, bins), numpy.zeros(bins.count, numpy.int64))
+        return sum(self.computed(_chunk_counts, bins), numpy.zeros(bins.count, numpy.int64))
 
-    def _computed(self, work: Callable[..., Any], *extra: Any) -> list[Any]:
+    def finite_extent(self) -> Extent:
+        extents = self.computed(_chunk_extent)
+        return (min(e[0] for e in extents), max(e[1] for e in extents),
+                min(e[2] for e in extents), max(e[3] for e in extents))
+
+    def grid_counts(self, grid: DensityGrid) -> Any:
+        return sum(self.computed(_chunk_grid_counts, grid), numpy.zeros(grid.cells))
+
+    def computed(self, work: Callable[..., Any], *extra: Any) -> list[Any]:
         dask = sys.modules["dask"]
         tasks = [dask.delayed(work)(x, y, self._call, k, *extra)
                  for k, (x, y) in enumerate(self._parts)]
@@ -127,7 +145,7 @@ class DaskSource(Source):
                                f"({type(error).__name__}: {error}); nothing was drawn.") from error
 
 
-def _chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
+def chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
     xs = chunk_values(x, call, f"x (partition {part})")
     ys = chunk_values(y, call, f"y (partition {part})")
     if len(xs) != len(ys):
@@ -138,15 +156,28 @@ def _chunk_points(x: Any, y: Any, call: str, part: int) -> tuple[Any, Any]:
 
 
 def _chunk_summary(x: Any, y: Any, call: str, part: int, y_log: bool) -> Summary:
-    return summary(*_chunk_points(x, y, call, part), y_log)
+    return summary(*chunk_points(x, y, call, part), y_log)
 
 
 def _chunk_reduced(x: Any, y: Any, call: str, part: int, grid: Grid) -> tuple[Any, Any]:
-    return reduced(*_chunk_points(x, y, call, part), grid)
+    return reduced(*chunk_points(x, y, call, part), grid)
 
 
 def _chunk_counts(x: Any, y: Any, call: str, part: int, bins: Bins) -> Any:
     return bins.counted(chunk_values(x, call, f"x (partition {part})"))
+
+
+def _chunk_extent(x: Any, y: Any, call: str, part: int) -> Extent:
+    xs, ys = chunk_points(x, y, call, part)
+    both = numpy.isfinite(xs) & numpy.isfinite(ys)
+    if not both.any():
+        return NO_EXTENT
+    xs, ys = xs[both], ys[both]
+    return float(xs.min()), float(xs.max()), float(ys.min()), float(ys.max())
+
+
+def _chunk_grid_counts(x: Any, y: Any, call: str, part: int, grid: DensityGrid) -> Any:
+    return grid.counted(*chunk_points(x, y, call, part))
 
 
 def _joined(parts: list[tuple[Any, Any]]) -> tuple[Any, Any]:
@@ -228,6 +259,27 @@ class PolarsSource(Source):
         unsure = binned.filter(polars.col("doubtful")).select("x").collect()["x"].to_numpy()
         return placed(sure["bin"].to_numpy(), sure["len"].to_numpy(), bins) + bins.counted(unsure)
 
+    def finite_extent(self) -> Extent:
+        xs, ys = self._query_columns()
+        row = self._frame.filter(xs.is_finite() & ys.is_finite()).select(
+            x_low=xs.min(), x_high=xs.max(), y_low=ys.min(), y_high=ys.max()).collect().row(0)
+        return NO_EXTENT if row[0] is None else (row[0], row[1], row[2], row[3])
+
+    def grid_counts(self, grid: DensityGrid) -> Any:
+        polars = sys.modules["polars"]
+        xs, ys = self._query_columns()
+        column, x_inside, x_sure = _polars_bin(polars, xs, grid.x)
+        row, y_inside, y_sure = _polars_bin(polars, ys, grid.y)
+        cells = self._frame.filter(x_inside & y_inside).with_columns(
+            column=column, row=row, sure=x_sure & y_sure)
+        sure = cells.filter(polars.col("sure")).group_by("column", "row").len().collect()
+        # Points at a cell's edge, where the estimate and the edges may disagree, are placed
+        # by the engine itself.
+        doubtful = cells.filter(~polars.col("sure")).select("x", "y").collect()
+        return (grid.placed(sure["column"].to_numpy(), sure["row"].to_numpy(),
+                            sure["len"].to_numpy())
+                + grid.counted(doubtful["x"].to_numpy(), doubtful["y"].to_numpy()))
+
     def _query_columns(self) -> tuple[Any, Any]:
         polars = sys.modules["polars"]
         return polars.col("x"), polars.col("y")
@@ -247,6 +299,19 @@ class PolarsSource(Source):
                 if hit is not None:
                     return (name, float(hit), reason)
         return None
+
+
+def _polars_bin(polars: Any, values: Any, side: tuple[float, float, int]) -> tuple[Any, Any, Any]:
+    """Of each value on one side of a grid: its bin by estimate, whether it lies in the grid,
+    and whether the bin's edges (as the engine computes them) hold it."""
+    low, high, bins = side
+    factor, width = edge_step(side)
+    last = float(bins - 1)
+    estimate = ((values - low) * factor).floor().clip(lower_bound=0.0, upper_bound=last)
+    inside = (values >= low) & (values <= high)  # NaN lies above every number in Polars
+    held = (values >= estimate * width + low) & (
+        (estimate == last) | (values < (estimate + 1.0) * width + low))
+    return estimate, inside, held
 
 
 def placed(bin_numbers: Any, counts: Any, bins: Bins) -> Any:

@@ -1,6 +1,6 @@
 """The lodra gallery: every kind of mark, every legend style, grids with shared axes, log,
-category and time axes, in the three themes, written as SVG and PNG (and, in the first theme, as PDF)
-with an index.html showing them.
+category and time axes, heatmaps, in the three themes, written as SVG and PNG (and, in the
+first theme, as PDF) with an index.html showing them.
 
 Run it as ``python -m lodra.gallery OUT_DIR``; it prints each file it writes.
 """
@@ -16,7 +16,7 @@ from array import array
 from collections.abc import Callable, Sequence
 
 from lodra import (
-    Color, Distribution, Figure, LegendStyle, Scale, Series, SvgText, Theme, TickFormat)
+    Color, ColorScale, Distribution, Figure, LegendStyle, Scale, Series, SvgText, Theme, TickFormat)
 
 Chart = Callable[[Theme], Figure]
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
@@ -289,8 +289,32 @@ def time_series(theme: Theme) -> Figure:
     return fig
 
 
+def matrices(theme: Theme) -> Figure:
+    """A correlation matrix on a diverging scale centred on zero, and the density of a
+    million points counted in a grid of bins."""
+    import numpy  # the samples of this chart are numpy's
+
+    fig = Figure(theme=theme, width=10, height=4.5, cols=2)
+    fig.title("Matrices")
+    fig.subtitle("a correlation heatmap and the density of a million points")
+    rng = numpy.random.default_rng(7)
+    names = ["price", "rating", "stock", "returns", "visits"]
+    mixing = rng.normal(size=(len(names), len(names)))
+    samples = rng.normal(size=(400, len(names))) @ mixing
+    ax = fig.add_axes(0, 0, x="category")
+    ax.title("Correlations")
+    ax.heatmap(numpy.corrcoef(samples, rowvar=False), x=names, y=names,
+               colors=ColorScale("tide", limits=(-1, 1)))
+    x = rng.normal(size=1_000_000)
+    y = 0.6 * x + 0.8 * rng.standard_t(5, size=x.size)
+    ax = fig.add_axes(0, 1)
+    ax.title("A million points")
+    ax.density(x, y, bins=(120, 90), range=((-4, 4), (-4, 4)))
+    return fig
+
+
 CHARTS: list[Chart] = [lines, points, bars, whiskers, distributions, intervals, references,
-                       legends, shared, log_axes, numbers, long_labels, time_series]
+                       legends, shared, log_axes, numbers, long_labels, time_series, matrices]
 THEMES = {"pigment": Theme.pigment, "graphite": Theme.graphite, "midnight": Theme.midnight}
 
 

@@ -225,7 +225,7 @@ def test_scatter_reads_every_point_up_to_its_limit(client: Any,
     figures[1].add_axes().scatter(x, y, marker="square")
     assert same(figures[0].to_svg(), figures[1].to_svg())
     monkeypatch.setattr("lodra._partitioned.MOST_SCATTER_POINTS", 2999)
-    with pytest.raises(ValueError, match="hold 3,000 points, more than the 2,999"):
+    with pytest.raises(ValueError, match="hold 3,000 points, more than the 2,999 .*draw their density"):
         Figure().add_axes().scatter(data["t"], data["v"])
     with pytest.raises(TypeError, match=r"Axes.step\(\): x is a dask"):
         Figure().add_axes().step(data["t"], data["v"])
@@ -326,4 +326,71 @@ def test_partitioned_histograms_refuse_as_in_memory(client: Any) -> None:
         before = figure.to_svg()
         with pytest.raises(error, match=message):
             ax.hist(column, bins=bins, data=data)
+        assert same(figure.to_svg(), before)
+
+
+def scattered_points() -> tuple[Any, Any]:
+    """Points with gaps, infinities and values on bin edges, so counting must follow the
+    engine's edges and its rule for points finite on one side only."""
+    rng = numpy.random.default_rng(11)
+    x, y = rng.normal(size=20_000), rng.uniform(0, 0.7, 20_000)
+    x[::97], y[::89], x[::1001] = math.nan, math.inf, math.inf
+    y[:500] = numpy.arange(500) % 5 * (0.7 / 4)
+    return x, y
+
+
+DENSITIES: list[dict[str, Any]] = [
+    {"bins": 20},
+    {"bins": (4, 7)},
+    {"bin_size": (0.25, 0.1)},
+    {"bins": 5, "range": ((-1.0, 1.0), (0.1, 0.5))},
+]
+
+
+@pytest.mark.parametrize("grid", DENSITIES)
+def test_densities_count_where_the_points_live(client: Any, grid: dict[str, Any]) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    pl = pytest.importorskip("polars")
+    duckdb = pytest.importorskip("duckdb")
+    x, y = scattered_points()
+    gathered = pd.DataFrame({"x": x, "y": y})
+    frame = dd.from_pandas(gathered, npartitions=6)
+
+    def density(*points: Any, data: Any = None) -> str:
+        figure = Figure()
+        figure.add_axes().density(*points, **grid, data=data)
+        return figure.to_svg()
+
+    expected = density(x, y)
+    assert same(density(frame["x"], frame["y"]), expected)
+    assert same(density("x", "y", data=frame), expected)
+    assert same(density("x", "y", data=pl.from_pandas(gathered).lazy()), expected)
+    assert same(density("x", "y", data=duckdb.from_df(gathered)), expected)
+
+
+def test_partitioned_densities_refuse_as_in_memory(client: Any) -> None:
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    pl = pytest.importorskip("polars")
+    frame = pd.DataFrame({"x": [1.0, math.nan, 3.0], "y": [math.inf, 2.0, math.nan]})
+    points = frame["x"].to_numpy(), frame["y"].to_numpy()
+    refused: list[tuple[Any, dict[str, Any], type[Exception], str, bool]] = [
+        # (data, grid, error, message, whether the gathered points refuse alike)
+        (dd.from_pandas(frame, 2), {}, DataError, "no point has finite x and y", True),
+        (dd.from_pandas(frame, 2), {"bins": 0, "range": ((0, 1), (0, 1))}, DataError,
+         "x has 0 bins", True),
+        (pl.from_pandas(frame).lazy(), {}, DataError, "no point has finite x and y", True),
+        (dd.from_pandas(frame, 2), {"bin_size": -1.0, "range": ((0, 1), (0, 1))}, DataError,
+         "bin size is -1", True),
+    ]
+    for data, grid, error, message, alike in refused:
+        figure = Figure()
+        ax = figure.add_axes()
+        before = figure.to_svg()
+        with pytest.raises(error, match=message):
+            ax.density("x", "y", data=data, **grid)
+        if alike:
+            with pytest.raises(error, match=message):
+                ax.density(*points, **grid)
         assert same(figure.to_svg(), before)
