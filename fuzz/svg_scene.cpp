@@ -1,5 +1,5 @@
 // Fuzz target: the SVG writer on random scenes, any numbers included (NaN, infinities, huge and
-// tiny), any bytes as text, groups nested and clipped. The writer never fails: its output must be
+// tiny), any bytes as text, turned text, images of any size, groups nested and clipped. The writer never fails: its output must be
 // well-formed XML, and the same scene must give the same bytes twice.
 #include <expat.h>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@ namespace {
 constexpr int kDeepest = 6;
 constexpr std::size_t kMostItems = 24;
 constexpr std::size_t kMostVerbs = 40;
+constexpr std::uint32_t kWidestImage = 9;
 
 class SceneMaker {
  public:
@@ -98,7 +100,7 @@ class SceneMaker {
   }
 
   scene::Item item(int depth) {
-    switch (input_.ConsumeIntegralInRange(0, depth < kDeepest ? 4 : 3)) {
+    switch (input_.ConsumeIntegralInRange(0, depth < kDeepest ? 5 : 4)) {
       case 0:
         return {scene::Fill{path(), paint(), input_.ConsumeBool()}};
       case 1:
@@ -121,8 +123,11 @@ class SceneMaker {
         text.origin = point();
         text.color = color();
         text.width = static_cast<float>(number());
+        text.angle = static_cast<float>(number());
         return {std::move(text)};
       }
+      case 4:
+        return {image()};
       default: {
         std::optional<scene::Rect> clip;
         if (input_.ConsumeBool()) {
@@ -132,6 +137,22 @@ class SceneMaker {
         return {scene::ItemGroup(items(depth + 1), clip)};
       }
     }
+  }
+
+  // Pixels that may not fill the grid, which the writer must leave out rather than read past.
+  scene::Image image() {
+    scene::Image image;
+    image.columns = input_.ConsumeIntegralInRange<std::uint32_t>(0, kWidestImage);
+    image.rows = input_.ConsumeIntegralInRange<std::uint32_t>(0, kWidestImage);
+    auto pixels = std::make_shared<std::vector<Rgba>>();
+    std::size_t count = input_.ConsumeBool()
+                            ? std::size_t{image.columns} * image.rows
+                            : input_.ConsumeIntegralInRange<std::size_t>(0, 100);
+    for (std::size_t i = 0; i < count; ++i) pixels->push_back(color());
+    image.pixels = std::move(pixels);
+    image.area = scene::Rect{static_cast<float>(number()), static_cast<float>(number()),
+                             static_cast<float>(number()), static_cast<float>(number())};
+    return image;
   }
 
   std::vector<scene::Item> items(int depth) {
