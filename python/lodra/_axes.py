@@ -465,6 +465,10 @@ class Axes:
             summed, x_side, y_side = partitioned_density(x, y, data, call, x_request, y_request)
             counts.frombytes(summed.tobytes())
         if scale._spec()[1]:  # a log scale shows no zero: empty bins stay empty
+            if not any(counts):
+                raise data_error(call, "colors", "no bin holds a point, and a log colour scale "
+                                 "leaves empty bins empty.",
+                                 "widen the range, or use a linear colour scale.")
             counts = array("d", (c if c else math.nan for c in counts))
         self._add_cells(Cells(counts, y_side[2], x_side[2]), grid_edges(*x_side),
                         grid_edges(*y_side), scale)

@@ -60,6 +60,7 @@ def test_empty_bins_stay_empty_on_a_log_scale() -> None:
     ({"bins": (10, 40000)}, "y_bins"),
     ({"bin_size": -1.0}, "x_size"),
     ({"range": ((0.0, 1.0), (2.0, 1.0))}, "y_range"),
+    ({"range": ((5.0, 6.0), (5.0, 6.0)), "colors": ColorScale(log=True)}, "colors"),
 ])
 def test_refusals_name_the_fault_and_change_nothing(keywords: dict[str, Any],
                                                     parameter: str | None) -> None:
