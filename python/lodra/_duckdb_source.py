@@ -16,7 +16,7 @@ from typing import Any
 from lodra._chunk_summary import Summary
 from lodra._m4 import Grid
 from lodra._bins import Bins
-from lodra._grid import NO_EXTENT, DensityGrid, Extent, edge_step
+from lodra._grid import NO_EXTENT, DensityGrid, Extent, Side, edge_step
 from lodra._partitioned import Source, known_range, or_nan, placed
 
 # Every query reads the relation as the view `points`: the row number `i` (in DuckDB's reading
@@ -98,7 +98,7 @@ FROM estimated
 """
 
 
-def _side_literals(name: str, side: tuple[float, float, int]) -> dict[str, str]:
+def _side_literals(name: str, side: Side) -> dict[str, str]:
     low, high, bins = side
     factor, width = edge_step(side)
     values = {"low": low, "high": high, "factor": factor, "width": width, "last": bins - 1.0}

@@ -17,7 +17,7 @@ from lodra._data import numbers
 from lodra._errors import DataError
 from lodra._foreign import column, is_partitioned, library_of
 from lodra._bins import Bins
-from lodra._grid import NO_EXTENT, DensityGrid, Extent, edge_step
+from lodra._grid import NO_EXTENT, DensityGrid, Extent, Side, edge_step
 from lodra._m4 import Grid, reduced
 
 
@@ -301,7 +301,7 @@ class PolarsSource(Source):
         return None
 
 
-def _polars_bin(polars: Any, values: Any, side: tuple[float, float, int]) -> tuple[Any, Any, Any]:
+def _polars_bin(polars: Any, values: Any, side: Side) -> tuple[Any, Any, Any]:
     """Of each value on one side of a grid: its bin by estimate, whether it lies in the grid,
     and whether the bin's edges (as the engine computes them) hold it."""
     low, high, bins = side
