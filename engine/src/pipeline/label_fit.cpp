@@ -83,7 +83,8 @@ std::string joined(const Lines& lines) {
 }
 
 // Labels broken into lines where they are too wide for the room between ticks.
-std::vector<resolve::AxisTick> wrapped(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room) {
+std::vector<resolve::AxisTick> wrapped(std::vector<resolve::AxisTick> ticks,
+                                       const layout::TickRoom& room) {
   const double width = spacing(ticks, room) - gap(room);
   for (resolve::AxisTick& tick : ticks) tick.label = joined(fitted(tick.label, width, room));
   return ticks;
@@ -124,7 +125,8 @@ std::size_t steps_apart(std::span<const resolve::AxisTick> ticks, const layout::
 }
 
 // Every k-th label, k the fewest steps that keep labels turned by `degrees` apart.
-FittedLabels thinned(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room, double degrees) {
+FittedLabels thinned(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room,
+                     double degrees) {
   const std::size_t every = steps_apart(ticks, room, degrees);
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     if (i % every != 0) ticks[i].label.clear();
@@ -134,7 +136,8 @@ FittedLabels thinned(std::vector<resolve::AxisTick> ticks, const layout::TickRoo
 
 // Flat if they fit so, else turned 45°, else 90°, thinned at the last turn that does not hang
 // deeper than `deepest`; broken into lines and thinned flat when no turn is that shallow.
-FittedLabels turned(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room, double deepest) {
+FittedLabels turned(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room,
+                    double deepest) {
   if (steps_apart(ticks, room, 0) == 1) return {std::move(ticks), 0};
   const LabelBlock labels = block(ticks, room);
   double shallow = 0;  // the last turn within `deepest`; 0 for none

@@ -12,7 +12,8 @@
 namespace lodra::pipeline {
 
 struct FittedLabels {
-  std::vector<resolve::AxisTick> ticks;  // labels broken into lines joined by "\n"; thinned ones empty
+  // Labels broken into lines joined by "\n"; thinned ones empty.
+  std::vector<resolve::AxisTick> ticks;
   double angle = 0;             // degrees counter-clockwise
 };
 

@@ -21,8 +21,9 @@ using testing::panel;
 
 const Rgba kColor{200, 100, 50, 255};
 
-resolve::BoxPlot box_plot(std::vector<std::string> names,
-                          std::vector<std::vector<std::optional<resolve::stats::BoxStats>>> per_series) {
+resolve::BoxPlot box_plot(
+    std::vector<std::string> names,
+    std::vector<std::vector<std::optional<resolve::stats::BoxStats>>> per_series) {
   resolve::BoxPlot mark{share_names(std::move(names)), {}, 2};
   for (auto& stats : per_series) mark.distributions.push_back({"", kColor, std::move(stats)});
   return mark;

@@ -67,10 +67,12 @@ TEST(DrawnTicks, ThinsTicksUntilTheLabelsFit) {
     TickRoom unjudged = room(c.side, RoomMode::Unjudged, c.length);
     TickRoom judged = room(c.side, RoomMode::Judged, c.length);
     inputs.target = 8;
-    resolve::FittedAxis loose = resolve::continuous(inputs, c.range, resolve::Rounding::Nice, Padding::PadBoth,
-                                           DrawnTicks(inputs.format, unjudged));
-    resolve::FittedAxis fitted = resolve::continuous(inputs, c.range, resolve::Rounding::Nice, Padding::PadBoth,
-                                            DrawnTicks(inputs.format, judged));
+    resolve::FittedAxis loose =
+        resolve::continuous(inputs, c.range, resolve::Rounding::Nice, Padding::PadBoth,
+                            DrawnTicks(inputs.format, unjudged));
+    resolve::FittedAxis fitted =
+        resolve::continuous(inputs, c.range, resolve::Rounding::Nice, Padding::PadBoth,
+                            DrawnTicks(inputs.format, judged));
     EXPECT_LT(fitted.ticks.size(), loose.ticks.size()) << c.why;
     EXPECT_LT(judged.slack(loose.ticks), 0) << c.why;
     EXPECT_GE(judged.slack(fitted.ticks), 0) << c.why;

@@ -119,9 +119,8 @@ TEST(LabelFit, TurnOnlyWhenFlatLabelsCollide) {
     const double length = c.labels.size() == 2 ? 400 : tight;
     FittedLabels result = fitted(c.labels, length, c.fit, c.angle, c.deepest);
     EXPECT_EQ(result.angle, c.expected_angle) << c.why;
-    const bool thinned = std::ranges::any_of(result.ticks, [](const resolve::AxisTick& t) {
-      return t.label.empty();
-    });
+    const bool thinned = std::ranges::any_of(
+        result.ticks, [](const resolve::AxisTick& t) { return t.label.empty(); });
     EXPECT_EQ(thinned, c.thinned) << c.why;
   }
 }
