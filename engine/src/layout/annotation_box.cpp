@@ -23,15 +23,24 @@ struct AnchorShare {
 
 AnchorShare anchor_share(TextAnchor anchor) {
   switch (anchor) {
-    case TextAnchor::Center: return {0.5, 0.5};
-    case TextAnchor::Left: return {0.0, 0.5};
-    case TextAnchor::Right: return {1.0, 0.5};
-    case TextAnchor::Top: return {0.5, 0.0};
-    case TextAnchor::Bottom: return {0.5, 1.0};
-    case TextAnchor::TopLeft: return {0.0, 0.0};
-    case TextAnchor::TopRight: return {1.0, 0.0};
-    case TextAnchor::BottomLeft: return {0.0, 1.0};
-    case TextAnchor::BottomRight: return {1.0, 1.0};
+    case TextAnchor::Center:
+      return {0.5, 0.5};
+    case TextAnchor::Left:
+      return {0.0, 0.5};
+    case TextAnchor::Right:
+      return {1.0, 0.5};
+    case TextAnchor::Top:
+      return {0.5, 0.0};
+    case TextAnchor::Bottom:
+      return {0.5, 1.0};
+    case TextAnchor::TopLeft:
+      return {0.0, 0.0};
+    case TextAnchor::TopRight:
+      return {1.0, 0.0};
+    case TextAnchor::BottomLeft:
+      return {0.0, 1.0};
+    case TextAnchor::BottomRight:
+      return {1.0, 1.0};
   }
   return {};
 }
@@ -59,10 +68,10 @@ std::optional<geometry::PlotPoint> arrow_start(const Rect& box, geometry::PlotPo
 std::unexpected<Error> too_large(std::string_view context, const Label& label,
                                  std::string_view extent, double size, double room,
                                  std::string_view hint) {
-  return fail(ErrorKind::Style, context, {}, hint,
-              cat("the annotation ", quoted(label.text), " is ", points(stated_width(size, room)),
-                  " pt ", extent, " with its padding; the plot has ", points(std::floor(room)),
-                  " pt."));
+  return fail(
+      ErrorKind::Style, context, {}, hint,
+      cat("the annotation ", quoted(label.text), " is ", points(stated_width(size, room)), " pt ",
+          extent, " with its padding; the plot has ", points(std::floor(room)), " pt."));
 }
 
 }  // namespace
@@ -86,10 +95,10 @@ PlacedAnnotation place_annotation(const Label& measured, const Annotation& note,
                                   geometry::PlotPoint point, const Rect& plot) {
   const AnchorShare share = anchor_share(note.anchor);
   Rect box{0, 0, box_width(measured), box_height(measured)};
-  box.left = kept_within(point.x + note.dx - share.across * box.width, box.width, plot.left,
-                         plot.width);
-  box.top = kept_within(point.y - note.dy - share.down * box.height, box.height, plot.top,
-                        plot.height);
+  box.left =
+      kept_within(point.x + note.dx - share.across * box.width, box.width, plot.left, plot.width);
+  box.top =
+      kept_within(point.y - note.dy - share.down * box.height, box.height, plot.top, plot.height);
   Label label = measured;
   label.x = box.left + kAnnotationPadding;
   label.y = box.top + kAnnotationPadding + measured.ascent();

@@ -37,10 +37,10 @@ TEST(AnnotationBox, AnchorAndOffsetPlaceTheBoxAndItsText) {
   };
   // The moved position is (200 + dx, 100 - dy); the box is 46 wide and 16 tall.
   const std::vector<Case> cases{
-      {TextAnchor::Center, 0, 0, 177, 92},       {TextAnchor::Left, 10, 0, 210, 92},
-      {TextAnchor::Right, -10, 0, 144, 92},      {TextAnchor::Top, 0, -20, 177, 120},
-      {TextAnchor::Bottom, 0, 20, 177, 64},      {TextAnchor::TopLeft, 5, 5, 205, 95},
-      {TextAnchor::TopRight, 5, 5, 159, 95},     {TextAnchor::BottomLeft, -5, -5, 195, 89},
+      {TextAnchor::Center, 0, 0, 177, 92},        {TextAnchor::Left, 10, 0, 210, 92},
+      {TextAnchor::Right, -10, 0, 144, 92},       {TextAnchor::Top, 0, -20, 177, 120},
+      {TextAnchor::Bottom, 0, 20, 177, 64},       {TextAnchor::TopLeft, 5, 5, 205, 95},
+      {TextAnchor::TopRight, 5, 5, 159, 95},      {TextAnchor::BottomLeft, -5, -5, 195, 89},
       {TextAnchor::BottomRight, -5, -5, 149, 89},
   };
   for (const Case& c : cases) {
@@ -101,10 +101,10 @@ TEST(AnnotationBox, TextLargerThanThePlotIsAStyleError) {
   const std::vector<Label> fitting{text_of(194)};  // a box exactly as wide as the plot
   EXPECT_TRUE(check_annotations_fit("Figure.to_svg()", fitting, kPlot));
   const std::vector<Label> wide{text_of(40), text_of(194.5)};
-  expect_error(check_annotations_fit("Figure.to_svg()", wide, kPlot),
-               {ErrorKind::Style, "Figure.to_svg()", "",
-                "shorten the annotation or widen the figure.",
-                "the annotation \"note\" is 201 pt wide with its padding; the plot has 200 pt."});
+  expect_error(
+      check_annotations_fit("Figure.to_svg()", wide, kPlot),
+      {ErrorKind::Style, "Figure.to_svg()", "", "shorten the annotation or widen the figure.",
+       "the annotation \"note\" is 201 pt wide with its padding; the plot has 200 pt."});
   const Rect flat{100, 50, 200, 15.5};
   expect_error(check_annotations_fit("Figure.to_png()", std::vector<Label>{text_of()}, flat),
                {ErrorKind::Style, "Figure.to_png()", "", "make the figure taller.",

@@ -8,6 +8,7 @@
 
 #include "model/axes_mut.h"
 #include "model/figure.h"
+#include "model/validation.h"
 #include "test_support.h"
 
 namespace lodra {
@@ -51,10 +52,10 @@ TEST(Annotation, RefusesWhatCannotBeDrawnNamingTheParameter) {
        {ErrorKind::Data, kContext, "x", "pass a finite number.",
         "x is inf; an annotation needs a finite position."}},
       {"a name on a linear x axis", linear, linear, note("peak", "Mon", 2),
-       {ErrorKind::Data, kContext, "x", "pass x=Scale.category() to Figure.add_axes().",
+       {ErrorKind::Data, kContext, "x", kNeedsCategoryXHint.data(),
         "x holds a category name but the x axis is not a category axis; pass a number."}},
       {"a number on a category axis", category, linear, note("peak", 1.0, 2),
-       {ErrorKind::Data, kContext, "x", "pass x=Scale.linear() or x=Scale.log() to Figure.add_axes().",
+       {ErrorKind::Data, kContext, "x", kNeedsNumericXHint.data(),
         "x holds a number but the x axis is a category axis; pass a category name."}},
       {"y not finite", linear, linear, note("peak", 1.0, -kInf),
        {ErrorKind::Data, kContext, "y", "pass a finite number.",

@@ -106,8 +106,8 @@ TEST(AnnotationRender, TextAndArrowMeetTheDataPointOnEveryKindOfAxis) {
 }
 
 TEST(AnnotationRender, NotesAreClippedToThePlotAndHiddenWithTheirPoint) {
-  Figure figure = scatter_figure(Scale::linear(), Scale::linear(), numbers_at({0, 5, 10}),
-                                 floats({0, 5, 10}));
+  Figure figure =
+      scatter_figure(Scale::linear(), Scale::linear(), numbers_at({0, 5, 10}), floats({0, 5, 10}));
   const std::size_t bare_items = scene_of(figure).items.size();
   AxesMut axes = *figure.axes_at_mut(0, 0);
   ASSERT_TRUE(axes.annotate({"a note far to the right of its point", 10.0, 5, 200}));
@@ -143,8 +143,8 @@ TEST(AnnotationRender, TextLargerThanThePlotIsRefusedNamingTheAnnotation) {
 }
 
 TEST(AnnotationRender, CategoryNoMarkDrawsIsRefusedWhenDrawing) {
-  Figure figure = scatter_figure(Scale::category(), Scale::linear(), names_at({"ant", "bee"}),
-                                 floats({1, 2}));
+  Figure figure =
+      scatter_figure(Scale::category(), Scale::linear(), names_at({"ant", "bee"}), floats({1, 2}));
   ASSERT_TRUE(figure.axes_at_mut(0, 0)->annotate({"gone", "cat", 1}));
   Result<std::string> svg = to_svg(figure, SvgText::Editable);
   ASSERT_FALSE(svg);

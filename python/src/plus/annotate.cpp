@@ -19,8 +19,8 @@ namespace lodra::python {
 namespace {
 
 constexpr auto kAnnotate = unbound_signature(
-    "annotate", {"figure", "row", "col", "text", "x", "y", "dx", "dy", "anchor", "arrow",
-                 "backdrop"},
+    "annotate",
+    {"figure", "row", "col", "text", "x", "y", "dx", "dy", "anchor", "arrow", "backdrop"},
     "Adds to the axes at (row, col) the one-line `text` at the position (`x`, `y`), a `float`\n"
     "or, on a category x axis, a `str`, moved `dx` points right and `dy` points up; `anchor`\n"
     "(0 centre, 1 left, 2 right, 3 top, 4 bottom, 5 top left, 6 top right, 7 bottom left,\n"
@@ -38,8 +38,9 @@ std::optional<TextAnchor> anchor_of(std::int64_t code) {
 
 PyObject* annotate(PyObject*, PyObject* args, PyObject* kwargs) {
   return edit_axes(args, kwargs, kAnnotate, [](const Parsed<11>& a) -> std::optional<Edit> {
-    auto in = read_arguments<std::string, PyObject*, double, double, double, std::int64_t, bool,
-                             bool>(a, 3);
+    auto in =
+        read_arguments<std::string, PyObject*, double, double, double, std::int64_t, bool, bool>(a,
+                                                                                                 3);
     if (!in) return std::nullopt;
     auto& [text, x, y, dx, dy, anchor_code, arrow, backdrop] = *in;
     auto position = axis_value(x);
