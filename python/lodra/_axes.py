@@ -311,7 +311,8 @@ class Axes:
             color: ColorLike = Color.AUTO, width: Duration | None = None) -> None:
         """Adds one bar per category; or, given dates, one bar per date on a time axis over
         the period from it: `width` long, or one calendar step (the coarsest that every date
-        starts and no period runs past the next date: a day, a month, a quarter...)."""
+        starts and no period runs past the next date: a day, a month, a quarter...). A bar
+        covers the middle 0.72 of its period, as a category bar covers its slot."""
         call = "Axes.bar()"
         key = self._key(call, label, color)
         if not holds_dates(categories):
