@@ -289,8 +289,7 @@ class Planner {
     for (std::size_t i = 0; i < panels_.size(); ++i) {
       layout::Layout placed = layout::place_panel(inputs_[i], fitting.resolved[i],
                                                   fitting.bands[i], fitting.slots[i]);
-      place_best_legend(figure_.theme(), panels_[i].legend, fitting.resolved[i],
-                        panels_[i].marks, placed);
+      place_best_legend(figure_.theme(), panels_[i], fitting.resolved[i], placed);
       plan.panels.push_back({std::move(fitting.resolved[i]), std::move(placed)});
     }
     LODRA_TRY(check_fit(plan));

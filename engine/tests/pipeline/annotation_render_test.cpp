@@ -125,6 +125,28 @@ TEST(AnnotationRender, NotesAreClippedToThePlotAndHiddenWithTheirPoint) {
   EXPECT_EQ(scene_of(figure).items.size(), bare_items);
 }
 
+TEST(AnnotationRender, LegendAtBestLeavesNotesUncovered) {
+  const auto box_of = [](const scene::Item& backdrop) {
+    return *std::get<scene::Fill>(backdrop.kind).path.bounds();
+  };
+  const auto overlap = [](scene::Bounds a, scene::Bounds b) {
+    return a.min_x < b.max_x && b.min_x < a.max_x && a.min_y < b.max_y && b.min_y < a.max_y;
+  };
+  Figure figure = *Figure::make(Theme::pigment(), 4, 3);
+  ASSERT_TRUE(figure.add_axes_at({0, 0}, Scale::linear(), Scale::linear()));
+  AxesMut axes = *figure.axes_at_mut(0, 0);
+  ASSERT_TRUE(axes.line(numbers_at({0, 5, 10}), floats({0, 1, 0}), {"low", {}, {}, {}}));
+  ASSERT_TRUE(axes.ylim(0, 10));
+  ASSERT_TRUE(axes.legend_at(LegendStyle::Header, LegendPosition::Best));
+  const scene::Bounds free_corner = box_of(group_at(scene_of(figure), 2).items.front());
+
+  ASSERT_TRUE(axes.annotate({"a note where the legend would go", 9.5, 9.5}));
+  const scene::Scene page = scene_of(figure);
+  const scene::Bounds note = box_of(group_at(page, 2).items.front());
+  EXPECT_TRUE(overlap(note, free_corner));  // the note takes the legend's first choice
+  EXPECT_FALSE(overlap(note, box_of(group_at(page, 3).items.front())));
+}
+
 TEST(AnnotationRender, TextLargerThanThePlotIsRefusedNamingTheAnnotation) {
   Figure figure = *Figure::with_grid(Theme::pigment(), *Grid::make(1, 2), 2.5, 3);
   ASSERT_TRUE(figure.add_axes_at({0, 0}, Scale::linear(), Scale::linear()));
