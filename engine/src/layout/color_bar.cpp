@@ -55,16 +55,16 @@ ContinuousScale color_domain(const ColorScale& scale) {
       .value_or(ContinuousScale::default_domain(kind, 10));
 }
 
-FittedAxis color_ticks(const ColorScale& scale, int target, const TickJudge& judge) {
+resolve::FittedAxis color_ticks(const ColorScale& scale, int target, const TickJudge& judge) {
   const ContinuousScale domain = color_domain(scale);
-  const ContinuousAxisInputs inputs{.kind = domain.kind,
-                                    .base = domain.base,
-                                    .limits = domain,
-                                    .explicit_ticks = std::nullopt,
-                                    .format = {},
-                                    .target = target,
-                                    .time = false};
-  return resolve::continuous(inputs, std::nullopt, Rounding::Exact, Padding::NoPad, judge);
+  const resolve::ContinuousAxisInputs inputs{.kind = domain.kind,
+                                             .base = domain.base,
+                                             .limits = domain,
+                                             .explicit_ticks = std::nullopt,
+                                             .format = {},
+                                             .target = target,
+                                             .time = false};
+  return resolve::continuous(inputs, std::nullopt, resolve::Rounding::Exact, Padding::NoPad, judge);
 }
 
 MeasuredColorBar MeasuredColorBar::measure(const Figure& figure, const ColorBar& bar,
@@ -79,7 +79,8 @@ MeasuredColorBar MeasuredColorBar::measure(const Figure& figure, const ColorBar&
   out.tick_ascent = metrics.ascent;
   out.tick_descent = metrics.descent;
   for (int target = kFewestTicks; target <= kMostTicks; ++target) {
-    for (const AxisTick& tick : color_ticks(bar.scale, target, ticks::unjudged).ticks) {
+    for (const resolve::AxisTick& tick :
+         color_ticks(bar.scale, target, lodra::scale::unjudged).ticks) {
       out.widest_label =
           std::max(out.widest_label, layout::measure(fonts, tick.label, out.tick_style).width());
     }
@@ -110,10 +111,10 @@ PlacedColorBar row_bar(const MeasuredColorBar& bar, const Rect& plot, double top
 }
 
 void place_ticks(PlacedColorBar& bar, const MeasuredColorBar& measured,
-                 std::span<const AxisTick> ticks, const text::FontLibrary& fonts) {
+                 std::span<const resolve::AxisTick> ticks, const text::FontLibrary& fonts) {
   const Rect& strip = bar.strip;
   const double beyond = kColorBarTick + kColorBarLabelGap;
-  for (const AxisTick& tick : ticks) {
+  for (const resolve::AxisTick& tick : ticks) {
     Label label = layout::measure(fonts, tick.label, measured.tick_style);
     if (bar.vertical) {
       const double y = strip.bottom() - tick.position * strip.height;

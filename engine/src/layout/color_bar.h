@@ -40,7 +40,7 @@ struct ColorBar {
 ContinuousScale color_domain(const ColorScale& scale);
 
 // The tick search of the axes over the strip: `target` ticks, labels in the automatic format.
-FittedAxis color_ticks(const ColorScale& scale, int target, const TickJudge& judge);
+resolve::FittedAxis color_ticks(const ColorScale& scale, int target, const TickJudge& judge);
 
 struct MeasuredColorBar {
   ColorScale scale;
@@ -83,6 +83,6 @@ PlacedColorBar row_bar(const MeasuredColorBar& bar, const Rect& plot, double top
 // The ticks (at their positions along the strip, 0 at its low end) and their labels, set on the
 // far side of the strip: beside a column, centred on their tick, and below a row.
 void place_ticks(PlacedColorBar& bar, const MeasuredColorBar& measured,
-                 std::span<const AxisTick> ticks, const text::FontLibrary& fonts);
+                 std::span<const resolve::AxisTick> ticks, const text::FontLibrary& fonts);
 
 }  // namespace lodra::layout

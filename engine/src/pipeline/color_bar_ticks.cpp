@@ -15,7 +15,7 @@ void place_color_bar_ticks(const Figure& figure, const layout::MeasuredLegend& l
   const layout::TickRoom& room = bar.vertical ? rooms.y : rooms.x;
   const TickFormat format;
   const DrawnTicks judge(format, room);
-  const FittedAxis fitted = layout::color_ticks(bar.scale, room.max_ticks, judge);
+  const resolve::FittedAxis fitted = layout::color_ticks(bar.scale, room.max_ticks, judge);
   layout::place_ticks(bar, *legend.color_bar, fitted.ticks, fonts);
 }
 

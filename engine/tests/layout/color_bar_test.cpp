@@ -48,9 +48,9 @@ TEST(ColorBarTicks, TheAxisSearchOverTheScaleLimitsWithAutomaticLabels) {
        {0.12 / 0.84, 0.37 / 0.84, 0.62 / 0.84}},
   };
   for (const Case& c : cases) {
-    const FittedAxis fitted = color_ticks(c.colors, 5, ticks::unjudged);
+    const resolve::FittedAxis fitted = color_ticks(c.colors, 5, scale::unjudged);
     std::vector<std::string> labels;
-    for (const AxisTick& tick : fitted.ticks) labels.push_back(tick.label);
+    for (const resolve::AxisTick& tick : fitted.ticks) labels.push_back(tick.label);
     EXPECT_EQ(labels, c.labels) << c.why;
     ASSERT_EQ(fitted.ticks.size(), c.positions.size()) << c.why;
     for (std::size_t i = 0; i < c.positions.size(); ++i) {
@@ -65,7 +65,7 @@ TEST(ColorBarTicks, AScaleOfOneValueIsWidenedAsAnAxisWidensIt) {
   const ContinuousScale domain = color_domain(one);
   EXPECT_LT(domain.low, 3.0);
   EXPECT_GT(domain.high, 3.0);
-  EXPECT_GE(color_ticks(one, 5, ticks::unjudged).ticks.size(), 2u);
+  EXPECT_GE(color_ticks(one, 5, scale::unjudged).ticks.size(), 2u);
 }
 
 TEST(ColorBarMeasure, AColumnReservesItsStripTicksAndWidestLabelOrItsTitle) {
@@ -117,7 +117,8 @@ TEST(ColorBarPlacement, AColumnRunsDownToThePlotBottomBelowItsTitle) {
   EXPECT_EQ(column.strip, (Rect{352, strip_top, bar.thickness, 220 - strip_top}));
   EXPECT_TRUE(column.vertical);
 
-  place_ticks(column, bar, std::vector<AxisTick>{{"0", 0.0}, {"5", 0.5}, {"10", 1.0}}, fonts());
+  place_ticks(column, bar, std::vector<resolve::AxisTick>{{"0", 0.0}, {"5", 0.5}, {"10", 1.0}},
+              fonts());
   EXPECT_EQ(column.ticks, (std::vector<double>{220, 220 - column.strip.height / 2, strip_top}));
   ASSERT_EQ(column.labels.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -135,7 +136,7 @@ TEST(ColorBarPlacement, ARowSpansThePlotWithLabelsCentredBelowTheirTicks) {
   EXPECT_EQ(row.strip, (Rect{40, 250, 300, bar.thickness}));
   EXPECT_FALSE(row.vertical);
 
-  place_ticks(row, bar, std::vector<AxisTick>{{"0", 0.0}, {"10", 1.0}}, fonts());
+  place_ticks(row, bar, std::vector<resolve::AxisTick>{{"0", 0.0}, {"10", 1.0}}, fonts());
   EXPECT_EQ(row.ticks, (std::vector<double>{40, 340}));
   const double baseline = 250 + bar.thickness + kColorBarTick + kColorBarLabelGap + bar.tick_ascent;
   for (std::size_t i = 0; i < 2; ++i) {
