@@ -291,7 +291,7 @@ def time_series(theme: Theme) -> Figure:
 
 def matrices(theme: Theme) -> Figure:
     """A correlation matrix on a diverging scale centred on zero, and the density of a
-    million points counted in a grid of bins."""
+    million points counted in a grid of bins, each with its colour bar."""
     import numpy  # the samples of this chart are numpy's
 
     fig = Figure(theme=theme, width=10, height=4.5, cols=2)
@@ -304,12 +304,12 @@ def matrices(theme: Theme) -> Figure:
     ax = fig.add_axes(0, 0, x="category")
     ax.title("Correlations")
     ax.heatmap(numpy.corrcoef(samples, rowvar=False), x=names, y=names,
-               colors=ColorScale("tide", limits=(-1, 1)))
+               colors=ColorScale("tide", limits=(-1, 1)), colorbar="r")
     x = rng.normal(size=1_000_000)
     y = 0.6 * x + 0.8 * rng.standard_t(5, size=x.size)
     ax = fig.add_axes(0, 1)
     ax.title("A million points")
-    ax.density(x, y, bins=(120, 90), range=((-4, 4), (-4, 4)))
+    ax.density(x, y, bins=(120, 90), range=((-4, 4), (-4, 4)), colorbar="points")
     return fig
 
 
@@ -356,8 +356,8 @@ def saved(fig: Figure, path: pathlib.Path, text: SvgText = SvgText.OUTLINES) -> 
 
 def render(out: pathlib.Path) -> list[tuple[str, list[str]]]:
     """Renders every chart in every theme as SVG and PNG, every chart of the first theme as
-    PDF, and one chart with editable SVG text; returns the sections of the index with their
-    file names."""
+    PDF, and one chart with editable text as SVG and PDF; returns the sections of the index
+    with their file names."""
     sections: list[tuple[str, list[str]]] = []
     documents: list[str] = []
     for theme_name, theme in THEMES.items():
@@ -371,9 +371,10 @@ def render(out: pathlib.Path) -> list[tuple[str, list[str]]]:
                 documents.append(saved(fig, out / f"{stem}.pdf"))
         sections.append((f"Theme {theme_name}", images))
     sections.append(("PDF: every chart of the first theme, vector, text as outlines", documents))
-    editable = saved(lines(Theme.pigment()), out / "lines-editable.svg", SvgText.EDITABLE)
-    sections.append(("SVG text as outlines and as editable text",
-                     ["lines-pigment.svg", editable]))
+    editable = [saved(lines(Theme.pigment()), out / f"lines-editable.{suffix}", SvgText.EDITABLE)
+                for suffix in ("svg", "pdf")]
+    sections.append(("Text as outlines and as editable text (SVG, then PDF)",
+                     ["lines-pigment.svg", editable[0], "lines-pigment.pdf", editable[1]]))
     return sections
 
 
