@@ -553,7 +553,7 @@ class Axes:
 
     def annotate(self, text: str, x: Moment | str, y: Moment, *, dx: float = 0, dy: float = 0,
                  align: AnnotationAlign = "center", arrow: bool = False,
-                 backdrop: bool = True) -> None:
+                 backdrop: bool = True, color: ColorLike = Color.AUTO) -> None:
         """Writes the one-line `text` on the plot at the data position (`x`, `y`): `x` a
         number, a date on a time axis or a category's name, `y` a number or a date. The text
         moves `dx` points right and `dy` points up from there, and `align` names the point of
@@ -561,7 +561,8 @@ class Axes:
         the text starts there, "right", "top", "bottom") or a corner ("top_left", "top_right",
         "bottom_left", "bottom_right"). `arrow` draws an arrow from the text to the position
         (it needs dx or dy); `backdrop` puts a box of the theme's background behind the text,
-        so that it reads over the data.
+        so that it reads over the data. Text and arrow take `color`, by default the theme's
+        text colour.
 
         Annotations belong to the plot: one whose position lies outside the axes' limits is
         not drawn (as a mark there is clipped away), and the text of the others is kept
@@ -582,7 +583,7 @@ class Axes:
                           along_one(y_time, y, call, "y"), number(dx, call, "dx"),
                           number(dy, call, "dy"), _anchor_code(align, call),
                           self._flag(call, "arrow", arrow),
-                          self._flag(call, "backdrop", backdrop))
+                          self._flag(call, "backdrop", backdrop), color_spec(color, call, "color"))
 
     # Conversions shared by the marks.
 

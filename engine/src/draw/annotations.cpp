@@ -9,6 +9,7 @@
 #include "draw/backdrop.h"
 #include "draw/text_items.h"
 #include "layout/annotation_box.h"
+#include "resolve/series_colors.h"
 
 namespace lodra::draw {
 
@@ -65,9 +66,10 @@ std::optional<scene::Item> annotations(const Theme& theme, const resolve::Resolv
     const std::optional<geometry::PlotPoint> point = visible_point(panel, notes[i]);
     if (!point) continue;
     layout::PlacedAnnotation placed = layout::place_annotation(measured[i], notes[i], *point, plot);
+    const Rgba color = resolve::fixed_color(theme, notes[i].color, theme.text_color);
     if (notes[i].backdrop) items.push_back(backdrop(placed.box, theme));
-    items.push_back(text_item(placed.label, theme.text_color));
-    if (placed.arrow_start) push_arrow(*placed.arrow_start, *point, theme.text_color, items);
+    items.push_back(text_item(placed.label, color));
+    if (placed.arrow_start) push_arrow(*placed.arrow_start, *point, color, items);
   }
   if (items.empty()) return std::nullopt;
   const scene::Rect clip{scene::narrow(frame.plot_left), scene::narrow(frame.plot_top),

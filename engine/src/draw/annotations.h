@@ -1,5 +1,5 @@
 // The annotations of one panel as scene items over its marks: for each, in order, its backdrop,
-// its text and its arrow, all in one group clipped to the plot.
+// its text and its arrow (both in the note's colour), all in one group clipped to the plot.
 #pragma once
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/color.h"
 #include "base/error.h"
 #include "model/scale.h"
 #include "model/shared_data.h"
@@ -38,6 +39,7 @@ struct Annotation {
   TextAnchor anchor = TextAnchor::Center;
   bool arrow = false;
   bool backdrop = true;
+  ColorSpec color = ColorSpec::automatic();  // of the text and arrow; Auto: the text colour
 
   // The annotation when its text and position suit the axes: one line of text, a position of
   // the axis's kind (finite, positive on a log axis), finite offsets, and an offset for an

@@ -24,14 +24,25 @@ void for_each_series(const Mark& mark, F&& f) {
       mark);
 }
 
-// Palette entry `index`, wrapped, with the requested opacity.
+}  // namespace
+
 Rgba palette_color(const Theme& theme, std::size_t index, Alpha alpha) {
   constexpr Rgba kNoPalette{0x1A, 0x1A, 0x1A, 255};
   Rgba base = theme.palette.empty() ? kNoPalette : theme.palette[index % theme.palette.size()];
   return base.with_alpha(alpha.value);
 }
 
-}  // namespace
+Rgba fixed_color(const Theme& theme, const ColorSpec& spec, Rgba automatic) {
+  switch (spec.kind) {
+    case ColorSpec::Kind::Exact:
+      return spec.rgba;
+    case ColorSpec::Kind::Palette:
+      return palette_color(theme, static_cast<std::size_t>(spec.index), spec.alpha);
+    case ColorSpec::Kind::Auto:
+      break;
+  }
+  return automatic.with_alpha(spec.alpha.value);
+}
 
 SeriesLabels SeriesLabels::of(const Figure& figure) {
   SeriesLabels labels;
@@ -55,14 +66,7 @@ const std::size_t* SeriesLabels::find(std::string_view label) const {
 }
 
 Rgba PanelColors::color(const ColorSpec& spec, std::string_view label) {
-  switch (spec.kind) {
-    case ColorSpec::Kind::Exact:
-      return spec.rgba;
-    case ColorSpec::Kind::Palette:
-      return palette_color(theme_, static_cast<std::size_t>(spec.index), spec.alpha);
-    case ColorSpec::Kind::Auto:
-      break;
-  }
+  if (spec.kind != ColorSpec::Kind::Auto) return fixed_color(theme_, spec, {});
   const std::size_t* known = labels_.find(label);
   std::size_t index = known ? *known : next_unlabelled_++;
   return palette_color(theme_, index, spec.alpha);

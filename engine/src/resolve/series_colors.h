@@ -28,6 +28,13 @@ class SeriesLabels {
   std::map<std::string, std::size_t, std::less<>> index_;
 };
 
+// Palette entry `index`, wrapped, with the requested opacity.
+Rgba palette_color(const Theme& theme, std::size_t index, Alpha alpha);
+
+// The colour of something that is no series (an annotation): the given colour, a palette entry,
+// or for Auto `automatic` with the requested opacity.
+Rgba fixed_color(const Theme& theme, const ColorSpec& spec, Rgba automatic);
+
 // Chooses the colours of the series of one panel.
 class PanelColors {
  public:

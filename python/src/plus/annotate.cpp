@@ -1,5 +1,5 @@
-// annotate(figure, row, col, text, x, y, dx, dy, anchor, arrow, backdrop): a note at a data
-// position of the axes.
+// annotate(figure, row, col, text, x, y, dx, dy, anchor, arrow, backdrop, color): a note at a
+// data position of the axes.
 #include <Python.h>
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "plus/axes_edit.h"
 #include "plus/registry.h"
 #include "resolve/category_references.h"
+#include "values.h"
 
 namespace lodra::python {
 
@@ -20,12 +21,13 @@ namespace {
 
 constexpr auto kAnnotate = unbound_signature(
     "annotate",
-    {"figure", "row", "col", "text", "x", "y", "dx", "dy", "anchor", "arrow", "backdrop"},
+    {"figure", "row", "col", "text", "x", "y", "dx", "dy", "anchor", "arrow", "backdrop", "color"},
     "Adds to the axes at (row, col) the one-line `text` at the position (`x`, `y`), a `float`\n"
     "or, on a category x axis, a `str`, moved `dx` points right and `dy` points up; `anchor`\n"
     "(0 centre, 1 left, 2 right, 3 top, 4 bottom, 5 top left, 6 top right, 7 bottom left,\n"
     "8 bottom right) names the point of the text that lands there. `arrow` draws an arrow\n"
-    "from the text to the position, `backdrop` a box of the background colour behind it.");
+    "from the text to the position, `backdrop` a box of the background colour behind it;\n"
+    "`color` colours the text and the arrow.");
 
 constexpr std::int64_t kAnchors = 9;
 
@@ -37,17 +39,19 @@ std::optional<TextAnchor> anchor_of(std::int64_t code) {
 }
 
 PyObject* annotate(PyObject*, PyObject* args, PyObject* kwargs) {
-  return edit_axes(args, kwargs, kAnnotate, [](const Parsed<11>& a) -> std::optional<Edit> {
-    auto in =
-        read_arguments<std::string, PyObject*, double, double, double, std::int64_t, bool, bool>(a,
-                                                                                                 3);
+  return edit_axes(args, kwargs, kAnnotate, [](const Parsed<12>& a) -> std::optional<Edit> {
+    auto in = read_arguments<std::string, PyObject*, double, double, double, std::int64_t, bool,
+                             bool, ColorTuple>(a, 3);
     if (!in) return std::nullopt;
-    auto& [text, x, y, dx, dy, anchor_code, arrow, backdrop] = *in;
+    auto& [text, x, y, dx, dy, anchor_code, arrow, backdrop, color_code] = *in;
     auto position = axis_value(x);
     if (!position) return std::nullopt;
     auto anchor = anchor_of(anchor_code);
     if (!anchor) return std::nullopt;
-    Annotation note{std::move(text), std::move(*position), y, dx, dy, *anchor, arrow, backdrop};
+    auto color = color_spec(color_code);
+    if (!color) return std::nullopt;
+    Annotation note{std::move(text), std::move(*position), y, dx, dy, *anchor, arrow, backdrop,
+                    *color};
     return [note = std::move(note)](AxesMut& axes) -> Status {
       LODRA_TRY(resolve::check_reference(axes.figure(), axes.index(), note.x, "Axes.annotate()"));
       return axes.annotate(note);

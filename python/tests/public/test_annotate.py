@@ -73,6 +73,18 @@ def test_every_writer_draws_annotations_and_a_figure_replays_them() -> None:
     assert pickle.loads(pickle.dumps(fig)).to_svg() == fig.to_svg()
 
 
+def test_color_paints_the_text_and_the_arrow_and_defaults_to_the_text_colour() -> None:
+    svg = _annotated(dy=30, arrow=True, color="#123456").to_svg(text="editable")
+    assert re.search(r'fill="#123456"[^>]*>launch</text>', svg)
+    assert svg.count('="#123456"') == 3  # the text, the arrow's line and its head
+    fig = _annotated()
+    fig.axes_at(0, 0).xlabel("days")
+    svg = fig.to_svg(text="editable")
+    launch, days = (re.findall(rf'fill="(#\w+)"[^>]*>{name}</text>', svg)
+                    for name in ("launch", "days"))
+    assert launch == days and len(launch) == 1
+
+
 def test_a_note_whose_point_is_outside_the_limits_is_not_drawn() -> None:
     bare, ax = _figure()
     ax.line([0, 10], [0, 10])
@@ -125,7 +137,7 @@ def test_refusals_name_the_parameter_give_a_hint_and_change_nothing(
 
 
 @pytest.mark.parametrize("keywords", [{"align": 3}, {"arrow": 1}, {"backdrop": "yes"},
-                                      {"dx": "10"}])
+                                      {"dx": "10"}, {"color": 3.5}])
 def test_arguments_of_the_wrong_type_are_type_errors(keywords: dict[str, Any]) -> None:
     with pytest.raises(TypeError, match=r"^Axes\.annotate\(\): "):
         _figure()[1].annotate("launch", 1, 1, **{k: wrong(v) for k, v in keywords.items()})
