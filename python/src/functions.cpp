@@ -197,7 +197,7 @@ constexpr auto kBoxStats = unbound_signature(
 PyObject* box_stats(PyObject*, PyObject* args, PyObject* kwargs) {
   auto values = values_argument(kBoxStats, args, kwargs);
   if (!values) return nullptr;
-  auto box = stats::box_stats(*values);
+  auto box = resolve::stats::box_stats(*values);
   if (!box) Py_RETURN_NONE;
   PyRef outliers(float_list(box->outliers));
   if (!outliers) return nullptr;
@@ -212,7 +212,7 @@ constexpr auto kKdeScott = unbound_signature(
 PyObject* kde_scott(PyObject*, PyObject* args, PyObject* kwargs) {
   auto values = values_argument(kKdeScott, args, kwargs);
   if (!values) return nullptr;
-  auto curve = stats::kde_scott(*values, kDensityPoints);
+  auto curve = resolve::stats::kde_scott(*values, kDensityPoints);
   if (!curve) Py_RETURN_NONE;
   return new_list(*curve,
                   [](const auto& point) { return Py_BuildValue("(dd)", point.x, point.density); });

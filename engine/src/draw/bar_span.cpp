@@ -22,7 +22,7 @@ ExtendedRange BarSpan::extended(double margin_points) const {
   return {span_.low - margin, span_.high + margin};
 }
 
-double BarSpan::baseline(NormalizedPos baseline) const {
+double BarSpan::baseline(resolve::NormalizedPos baseline) const {
   if (!scale_.is_log()) return 0;
   return span_.low + baseline * (span_.high - span_.low);
 }

@@ -37,7 +37,7 @@ class BarSpan {
   ExtendedRange extended(double margin_points) const;
   // Where bars rise from: 0 on a linear axis; on a log axis the axis coordinate at the
   // normalized position `baseline` of the domain.
-  double baseline(NormalizedPos baseline) const;
+  double baseline(resolve::NormalizedPos baseline) const;
   // Axis coordinate to plot position in points, unclamped.
   double to_plot(double axis) const { return span_.to_plot(axis); }
 

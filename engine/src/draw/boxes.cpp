@@ -39,7 +39,7 @@ class BoxDrawing {
              float outline_width, std::vector<scene::Item>& items)
       : clip_(clip), axes_(axes), theme_(theme), width_(outline_width), items_(items) {}
 
-  void draw(const Slot& slot, const stats::BoxStats& stats, Rgba color) const {
+  void draw(const Slot& slot, const resolve::stats::BoxStats& stats, Rgba color) const {
     const std::array<double, 5> raw = {stats.whisker_low, stats.q1, stats.median, stats.q3,
                                        stats.whisker_high};
     const std::vector<double> y = axis_numbers(axes_.y, raw);
@@ -106,10 +106,10 @@ void mark_items(const PanelContext& panel, const resolve::BoxPlot& mark,
                 std::vector<scene::Item>& items) {
   if (!mark.categories) return;
   const BoxDrawing boxes(panel.clip, panel.axes, panel.theme, mark.outline_width, items);
-  for_each_slot<stats::BoxStats>(
+  for_each_slot<resolve::stats::BoxStats>(
       panel.axes.x, *mark.categories, std::span(mark.distributions), panel.theme.box_fraction,
       std::fabs(panel.clip.x.plot_extent),
-      [&](const Slot& slot, const stats::BoxStats& stats, const auto& distribution) {
+      [&](const Slot& slot, const resolve::stats::BoxStats& stats, const auto& distribution) {
         boxes.draw(slot, stats, distribution.color);
       });
 }

@@ -19,10 +19,10 @@ namespace {
 // in axis coordinates. Points without a position (a value not positive on a log axis) are left
 // out.
 std::vector<geometry::AxisPoint> profile(const Slot& slot, const resolve::ResolvedAxis& y,
-                                         const std::vector<stats::DensityPoint>& density) {
+                                         const std::vector<resolve::stats::DensityPoint>& density) {
   std::vector<double> values;
   values.reserve(density.size());
-  for (const stats::DensityPoint& point : density) values.push_back(point.x);
+  for (const resolve::stats::DensityPoint& point : density) values.push_back(point.x);
   const std::vector<double> ys = axis_numbers(y, values);
   const double centre = slot.centre();
   const double half = slot.width() / 2;

@@ -13,11 +13,11 @@ namespace lodra::layout {
 namespace {
 
 std::vector<TickLabel> measured_ticks(const text::FontLibrary& fonts,
-                                      std::span<const AxisTick> ticks,
+                                      std::span<const resolve::AxisTick> ticks,
                                       const scene::TextStyle& style) {
   std::vector<TickLabel> labels;
   labels.reserve(ticks.size());
-  for (const AxisTick& tick : ticks) {
+  for (const resolve::AxisTick& tick : ticks) {
     labels.push_back({tick.position, measure(fonts, tick.label, style), {}});
   }
   return labels;
@@ -25,10 +25,10 @@ std::vector<TickLabel> measured_ticks(const text::FontLibrary& fonts,
 
 // Labels broken at "\n" into lines; empty labels (thinned out) are left out.
 std::vector<TickLabel> measured_lines(const text::FontLibrary& fonts,
-                                      std::span<const AxisTick> ticks,
+                                      std::span<const resolve::AxisTick> ticks,
                                       const scene::TextStyle& style) {
   std::vector<TickLabel> labels;
-  for (const AxisTick& tick : ticks) {
+  for (const resolve::AxisTick& tick : ticks) {
     if (tick.label.empty()) continue;
     std::string_view rest = tick.label;
     std::size_t end = rest.find('\n');

@@ -107,7 +107,8 @@ std::vector<Label> x_labels(const PanelBands& bands, const Rect& plot) {
 std::vector<double> tick_points(const resolve::ResolvedAxis& axis, double origin, double length) {
   std::vector<double> points;
   points.reserve(axis.ticks.size());
-  for (const AxisTick& tick : axis.ticks) points.push_back(origin + tick.position * length);
+  for (const resolve::AxisTick& tick : axis.ticks)
+    points.push_back(origin + tick.position * length);
   return points;
 }
 

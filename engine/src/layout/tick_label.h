@@ -10,7 +10,7 @@
 namespace lodra::layout {
 
 struct TickLabel {
-  NormalizedPos position = 0;
+  resolve::NormalizedPos position = 0;
   Label label;              // the first line
   std::vector<Label> more;  // the lines below it, for a label broken into lines
 
@@ -20,7 +20,7 @@ struct TickLabel {
 
 // How far an x tick label reaches to each side of its tick.
 struct TickLabelExtent {
-  NormalizedPos position = 0;
+  resolve::NormalizedPos position = 0;
   double left = 0;
   double right = 0;
 

@@ -19,11 +19,11 @@ constexpr double kYSpacing = 45;
 
 }  // namespace
 
-double TickRoom::slack(std::span<const AxisTick> ticks) const {
+double TickRoom::slack(std::span<const resolve::AxisTick> ticks) const {
   if (mode == RoomMode::Unjudged) return kInfinity;
   if (max_count && ticks.size() > *max_count) return -kInfinity;
   if (ticks.size() < 2) return kInfinity;
-  auto width_of = [&](const AxisTick& tick) {
+  auto width_of = [&](const resolve::AxisTick& tick) {
     return fixed_width ? *fixed_width : width(tick.label);
   };
   double least = kInfinity;

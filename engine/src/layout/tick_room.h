@@ -56,7 +56,7 @@ struct TickRoom {
 
   // The free room between the two closest neighbouring labels of ticks in axis order: negative
   // when they collide, +inf when there is nothing to judge, -inf with more ticks than allowed.
-  double slack(std::span<const AxisTick> ticks) const;
+  double slack(std::span<const resolve::AxisTick> ticks) const;
   // The measured width of a label, measured once per room.
   double width(std::string_view text) const;
   // Whether the fonts draw every character of `text` in the tick style (no missing glyph).

@@ -19,7 +19,7 @@ constexpr std::size_t kMostLines = 3;
 using Lines = std::vector<std::string>;
 
 // The room between the closest neighbouring ticks, in points.
-double spacing(std::span<const AxisTick> ticks, const layout::TickRoom& room) {
+double spacing(std::span<const resolve::AxisTick> ticks, const layout::TickRoom& room) {
   double closest = std::numeric_limits<double>::infinity();
   for (std::size_t i = 1; i < ticks.size(); ++i) {
     closest = std::min(closest, std::fabs(ticks[i].position - ticks[i - 1].position) * room.length);
@@ -83,9 +83,10 @@ std::string joined(const Lines& lines) {
 }
 
 // Labels broken into lines where they are too wide for the room between ticks.
-std::vector<AxisTick> wrapped(std::vector<AxisTick> ticks, const layout::TickRoom& room) {
+std::vector<resolve::AxisTick> wrapped(std::vector<resolve::AxisTick> ticks,
+                                       const layout::TickRoom& room) {
   const double width = spacing(ticks, room) - gap(room);
-  for (AxisTick& tick : ticks) tick.label = joined(fitted(tick.label, width, room));
+  for (resolve::AxisTick& tick : ticks) tick.label = joined(fitted(tick.label, width, room));
   return ticks;
 }
 
@@ -95,10 +96,10 @@ struct LabelBlock {
   double height = 0;
 };
 
-LabelBlock block(std::span<const AxisTick> ticks, const layout::TickRoom& room) {
+LabelBlock block(std::span<const resolve::AxisTick> ticks, const layout::TickRoom& room) {
   const text::TextLayout line = room.fonts->layout({}, room.style);
   LabelBlock most;
-  for (const AxisTick& tick : ticks) {
+  for (const resolve::AxisTick& tick : ticks) {
     const Lines lines = split(tick.label, '\n');
     most.width = std::max(most.width, widest(lines, room));
     most.height = std::max(most.height, static_cast<double>(lines.size()) *
@@ -109,7 +110,7 @@ LabelBlock block(std::span<const AxisTick> ticks, const layout::TickRoom& room) 
 
 // The fewest steps from one shown label to the next that keep labels turned by `degrees`
 // apart: side by side along their lines, or one beside the other across them.
-std::size_t steps_apart(std::span<const AxisTick> ticks, const layout::TickRoom& room,
+std::size_t steps_apart(std::span<const resolve::AxisTick> ticks, const layout::TickRoom& room,
                         double degrees) {
   const double step = spacing(ticks, room);
   if (!(step > 0) || std::isinf(step)) return 1;
@@ -124,7 +125,8 @@ std::size_t steps_apart(std::span<const AxisTick> ticks, const layout::TickRoom&
 }
 
 // Every k-th label, k the fewest steps that keep labels turned by `degrees` apart.
-FittedLabels thinned(std::vector<AxisTick> ticks, const layout::TickRoom& room, double degrees) {
+FittedLabels thinned(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room,
+                     double degrees) {
   const std::size_t every = steps_apart(ticks, room, degrees);
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     if (i % every != 0) ticks[i].label.clear();
@@ -134,7 +136,8 @@ FittedLabels thinned(std::vector<AxisTick> ticks, const layout::TickRoom& room, 
 
 // Flat if they fit so, else turned 45°, else 90°, thinned at the last turn that does not hang
 // deeper than `deepest`; broken into lines and thinned flat when no turn is that shallow.
-FittedLabels turned(std::vector<AxisTick> ticks, const layout::TickRoom& room, double deepest) {
+FittedLabels turned(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room,
+                    double deepest) {
   if (steps_apart(ticks, room, 0) == 1) return {std::move(ticks), 0};
   const LabelBlock labels = block(ticks, room);
   double shallow = 0;  // the last turn within `deepest`; 0 for none
@@ -149,7 +152,7 @@ FittedLabels turned(std::vector<AxisTick> ticks, const layout::TickRoom& room, d
 
 }  // namespace
 
-FittedLabels fitted_labels(std::vector<AxisTick> ticks, const layout::TickRoom& room,
+FittedLabels fitted_labels(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room,
                            TickLabelFit fit, double angle, double deepest) {
   switch (fit) {
     case TickLabelFit::OneLine:
@@ -159,7 +162,7 @@ FittedLabels fitted_labels(std::vector<AxisTick> ticks, const layout::TickRoom& 
     case TickLabelFit::Rotate:
       return turned(std::move(ticks), room, deepest);
     case TickLabelFit::Auto: {
-      std::vector<AxisTick> broken = wrapped(ticks, room);
+      std::vector<resolve::AxisTick> broken = wrapped(ticks, room);
       if (steps_apart(broken, room, 0) == 1) return {std::move(broken), 0};
       return turned(std::move(ticks), room, deepest);
     }

@@ -12,7 +12,8 @@
 namespace lodra::pipeline {
 
 struct FittedLabels {
-  std::vector<AxisTick> ticks;  // labels broken into lines joined by "\n"; thinned ones empty
+  // Labels broken into lines joined by "\n"; thinned ones empty.
+  std::vector<resolve::AxisTick> ticks;
   double angle = 0;             // degrees counter-clockwise
 };
 
@@ -24,7 +25,7 @@ struct FittedLabels {
 //    thinned; as Wrap when even 45° would hang too deep.
 //  - Auto: broken into lines if that keeps them apart, else as Rotate (the given lines).
 //  - Angle: turned by `angle`, then thinned.
-FittedLabels fitted_labels(std::vector<AxisTick> ticks, const layout::TickRoom& room,
+FittedLabels fitted_labels(std::vector<resolve::AxisTick> ticks, const layout::TickRoom& room,
                            TickLabelFit fit, double angle, double deepest);
 
 }  // namespace lodra::pipeline

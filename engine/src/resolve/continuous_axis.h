@@ -14,7 +14,7 @@
 #include "scale/tick.h"
 #include "scale/tick_judge.h"
 
-namespace lodra {
+namespace lodra::resolve {
 
 // 0 at the lower end of the drawn domain, 1 at the upper end.
 using NormalizedPos = double;
@@ -55,8 +55,6 @@ struct FittedAxis {
   std::string context{};         // time axes: what every tick label leaves out, written once
 };
 
-namespace resolve {
-
 // Never fails: a data range the scale rejects falls back to the default domain.
 FittedAxis continuous(const ContinuousAxisInputs& axis, std::optional<DataRange> range,
                       Rounding rounding, Padding padding, const TickJudge& judge);
@@ -70,5 +68,4 @@ std::vector<AxisTick> positioned(std::span<const Tick> ticks, const ContinuousSc
 std::optional<DataRange> enclosing(std::optional<DataRange> range,
                                    std::span<const double> positions);
 
-}  // namespace resolve
-}  // namespace lodra
+}  // namespace lodra::resolve

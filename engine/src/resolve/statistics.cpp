@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace lodra::stats {
+namespace lodra::resolve::stats {
 
 namespace {
 
@@ -113,7 +113,7 @@ std::optional<std::vector<DensityPoint>> kde_scott(std::span<const double> value
   return curve;
 }
 
-}  // namespace lodra::stats
+}  // namespace lodra::resolve::stats
 
 namespace lodra::resolve {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace lodra::stats {
+namespace lodra::resolve::stats {
 
 // The value at fraction p of ascending values, interpolated linearly between the closest ranks;
 // NaN when there are no values.
@@ -37,7 +37,7 @@ struct DensityPoint {
 std::optional<std::vector<DensityPoint>> kde_scott(std::span<const double> values,
                                                    std::size_t points);
 
-}  // namespace lodra::stats
+}  // namespace lodra::resolve::stats
 
 namespace lodra::resolve {
 

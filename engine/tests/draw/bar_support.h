@@ -23,7 +23,7 @@ inline resolve::ResolvedAxis linear_axis(double low, double high) {
 }
 
 // A log axis over [1, 1000] whose baseline lies at `baseline` of the domain.
-inline resolve::ResolvedAxis log_axis(NormalizedPos baseline) {
+inline resolve::ResolvedAxis log_axis(resolve::NormalizedPos baseline) {
   return {{}, ContinuousScale{ContinuousKind::Log, 10, 1, 1000}, 1, baseline};
 }
 inline const double kLogHigh = log_offset(1000, 1);

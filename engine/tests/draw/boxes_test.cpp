@@ -21,8 +21,9 @@ using testing::panel;
 
 const Rgba kColor{200, 100, 50, 255};
 
-resolve::BoxPlot box_plot(std::vector<std::string> names,
-                          std::vector<std::vector<std::optional<stats::BoxStats>>> per_series) {
+resolve::BoxPlot box_plot(
+    std::vector<std::string> names,
+    std::vector<std::vector<std::optional<resolve::stats::BoxStats>>> per_series) {
   resolve::BoxPlot mark{share_names(std::move(names)), {}, 2};
   for (auto& stats : per_series) mark.distributions.push_back({"", kColor, std::move(stats)});
   return mark;
@@ -69,7 +70,7 @@ void expect_items(const std::vector<scene::Item>& items, const std::vector<Expec
 // One category, so the box stands in [0.25, 0.75] of the axis: x from 25 to 75 points, caps
 // from 37.5 to 62.5. Whiskers 1 and 8, quartiles 2 and 6, median 4, outliers 9.5 and 20.
 TEST(Boxes, BoxWhiskersMedianAndOutliersCutToTheWindow) {
-  const stats::BoxStats stats{{9.5, 20}, 2, 4, 6, 1, 8};
+  const resolve::stats::BoxStats stats{{9.5, 20}, 2, 4, 6, 1, 8};
   struct Case {
     const char* name;
     ContinuousScale y;
@@ -108,7 +109,7 @@ TEST(Boxes, BoxWhiskersMedianAndOutliersCutToTheWindow) {
 // statistics, draws nothing. Two series share half of each category's quarter of the axis,
 // 0.02 apart: slots of 0.115.
 TEST(Boxes, GroupedBoxesFollowTheMarksCategoriesAndSeries) {
-  const stats::BoxStats flat{{}, 4, 4, 4, 4, 4};
+  const resolve::stats::BoxStats flat{{}, 4, 4, 4, 4, 4};
   const auto p = panel(categories({"a", "b"}), linear(0, 10));
   const auto mark = box_plot({"b", "zz", "a"}, {{flat, flat, std::nullopt}, {flat, flat, flat}});
   std::vector<scene::Item> items;

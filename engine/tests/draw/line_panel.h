@@ -32,11 +32,13 @@ namespace lodra::draw::panel_testing {
 inline const double nan = std::numeric_limits<double>::quiet_NaN();
 inline const Rgba kBlue{0, 0, 255, 255};
 
-inline resolve::ResolvedAxis linear_axis(double low, double high, NormalizedPos baseline = 0) {
+inline resolve::ResolvedAxis linear_axis(double low, double high,
+                                         resolve::NormalizedPos baseline = 0) {
   return {{}, ContinuousScale{ContinuousKind::Linear, 10, low, high}, low, baseline};
 }
 
-inline resolve::ResolvedAxis log_axis(double low, double high, NormalizedPos baseline = 0) {
+inline resolve::ResolvedAxis log_axis(double low, double high,
+                                      resolve::NormalizedPos baseline = 0) {
   return {{}, ContinuousScale{ContinuousKind::Log, 10, low, high}, low, baseline};
 }
 

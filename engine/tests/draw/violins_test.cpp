@@ -44,7 +44,7 @@ TEST(ClipY, CutsThePolygonAtTheBoundWalkingEdgesFromTheSecondPoint) {
   }
 }
 
-resolve::Violin violin(std::vector<stats::DensityPoint> density, float outline_width) {
+resolve::Violin violin(std::vector<resolve::stats::DensityPoint> density, float outline_width) {
   resolve::ViolinStats stats{std::move(density), 0.5, 1, 1.5, 0, 2};
   return {share_names({"a"}), {{"", Rgba{200, 100, 50, 255}, {stats}}}, outline_width};
 }
@@ -59,7 +59,7 @@ Theme half_share() {
 // The profile (0, 0.5), (1, 1), (2, 0.5) becomes the hexagon (0.625, 0), (0.75, 1), (0.625, 2),
 // (0.375, 2), (0.25, 1), (0.375, 0); each of the two cuts starts the outline one point later.
 TEST(Violins, OutlineFromTheDensityCutJustBeyondThePlot) {
-  const std::vector<stats::DensityPoint> density = {{0, 0.5}, {1, 1}, {2, 0.5}};
+  const std::vector<resolve::stats::DensityPoint> density = {{0, 0.5}, {1, 1}, {2, 0.5}};
   struct Case {
     const char* name;
     ContinuousScale y;

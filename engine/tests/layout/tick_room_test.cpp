@@ -62,7 +62,7 @@ TEST(TickRoom, SlackOfTheClosestNeighbours) {
   struct Case {
     const char* why;
     TickRoom room;
-    std::vector<AxisTick> ticks;
+    std::vector<resolve::AxisTick> ticks;
     double slack;
   } cases[] = {
       {"nearest neighbours count", fixed_room(RoomMode::Judged),
@@ -97,7 +97,7 @@ TEST(TickRoom, MeasuredWidthsAreCachedByText) {
   TickRoom room = tick_rooms(panel.figure, testing::fonts(), RoomMode::Judged, 200, 100).x;
   double narrow = testing::tick_width("1");
   double wide = testing::tick_width("-1,000,000");
-  std::vector<AxisTick> ticks = {{"1", 0}, {"-1,000,000", 0.25}, {"1", 1}};
+  std::vector<resolve::AxisTick> ticks = {{"1", 0}, {"-1,000,000", 0.25}, {"1", 1}};
   EXPECT_DOUBLE_EQ(room.slack(ticks), 50 - (narrow + wide) / 2 - 0.5 * room.style.size);
   EXPECT_EQ(room.widths.size(), 2u);
   EXPECT_EQ(room.width("1"), narrow);

@@ -44,7 +44,7 @@ TEST(DrawnTicks, JudgesLabelsInTheAxisFormatAtTheirDrawnPositions) {
   AutoTicks ticks = AutoTicks::stepped(0.5, {{"0", 0}, {"0.5", 0.5}, {"1", 1}});
   // On [-0.5, 1.5] the ticks sit at a quarter, a half and three quarters of the axis.
   ContinuousScale scale{ContinuousKind::Linear, 10, -0.5, 1.5};
-  std::vector<AxisTick> drawn = {{"0%", 0.25}, {"50%", 0.5}, {"100%", 0.75}};
+  std::vector<resolve::AxisTick> drawn = {{"0%", 0.25}, {"50%", 0.5}, {"100%", 0.75}};
   EXPECT_DOUBLE_EQ(judge.slack(scale, ticks), x.slack(drawn));
   EXPECT_LT(judge.slack(scale, ticks), DrawnTicks(TickFormat{}, x).slack(scale, ticks));
 }
@@ -62,15 +62,17 @@ TEST(DrawnTicks, ThinsTicksUntilTheLabelsFit) {
       {"powers on a short log axis", Side::Y, ContinuousKind::Log, {1, 1e12}, 50},
   };
   for (const Case& c : cases) {
-    ContinuousAxisInputs inputs;
+    resolve::ContinuousAxisInputs inputs;
     inputs.kind = c.kind;
     TickRoom unjudged = room(c.side, RoomMode::Unjudged, c.length);
     TickRoom judged = room(c.side, RoomMode::Judged, c.length);
     inputs.target = 8;
-    FittedAxis loose = resolve::continuous(inputs, c.range, Rounding::Nice, Padding::PadBoth,
-                                           DrawnTicks(inputs.format, unjudged));
-    FittedAxis fitted = resolve::continuous(inputs, c.range, Rounding::Nice, Padding::PadBoth,
-                                            DrawnTicks(inputs.format, judged));
+    resolve::FittedAxis loose =
+        resolve::continuous(inputs, c.range, resolve::Rounding::Nice, Padding::PadBoth,
+                            DrawnTicks(inputs.format, unjudged));
+    resolve::FittedAxis fitted =
+        resolve::continuous(inputs, c.range, resolve::Rounding::Nice, Padding::PadBoth,
+                            DrawnTicks(inputs.format, judged));
     EXPECT_LT(fitted.ticks.size(), loose.ticks.size()) << c.why;
     EXPECT_LT(judged.slack(loose.ticks), 0) << c.why;
     EXPECT_GE(judged.slack(fitted.ticks), 0) << c.why;

@@ -25,17 +25,17 @@ namespace {
 using Labels = std::vector<std::string>;
 
 // Ticks in the middle of as many equal slots as there are labels.
-std::vector<AxisTick> slotted(const Labels& labels) {
-  std::vector<AxisTick> ticks;
+std::vector<resolve::AxisTick> slotted(const Labels& labels) {
+  std::vector<resolve::AxisTick> ticks;
   for (std::size_t i = 0; i < labels.size(); ++i) {
     ticks.push_back({labels[i], (static_cast<double>(i) + 0.5) / static_cast<double>(labels.size())});
   }
   return ticks;
 }
 
-Labels labels_of(const std::vector<AxisTick>& ticks) {
+Labels labels_of(const std::vector<resolve::AxisTick>& ticks) {
   Labels labels;
-  for (const AxisTick& tick : ticks) labels.push_back(tick.label);
+  for (const resolve::AxisTick& tick : ticks) labels.push_back(tick.label);
   return labels;
 }
 
@@ -76,7 +76,7 @@ TEST(LabelFit, BreakLinesOnlyWhereLabelsWouldCollide) {
 TEST(LabelFit, ThinEvenlyWhenThreeLinesAreNotEnough) {
   Labels labels;
   for (int i = 0; i < 30; ++i) labels.push_back("Region" + std::to_string(i) + "-of-the-list");
-  std::vector<AxisTick> thinned = fitted(labels, 300, TickLabelFit::Wrap).ticks;
+  std::vector<resolve::AxisTick> thinned = fitted(labels, 300, TickLabelFit::Wrap).ticks;
   std::vector<std::size_t> shown;
   for (std::size_t i = 0; i < thinned.size(); ++i) {
     if (!thinned[i].label.empty()) shown.push_back(i);
@@ -119,9 +119,8 @@ TEST(LabelFit, TurnOnlyWhenFlatLabelsCollide) {
     const double length = c.labels.size() == 2 ? 400 : tight;
     FittedLabels result = fitted(c.labels, length, c.fit, c.angle, c.deepest);
     EXPECT_EQ(result.angle, c.expected_angle) << c.why;
-    const bool thinned = std::ranges::any_of(result.ticks, [](const AxisTick& t) {
-      return t.label.empty();
-    });
+    const bool thinned = std::ranges::any_of(
+        result.ticks, [](const resolve::AxisTick& t) { return t.label.empty(); });
     EXPECT_EQ(thinned, c.thinned) << c.why;
   }
 }

@@ -35,9 +35,9 @@ TEST(Quantile, InterpolatesBetweenClosestRanks) {
       {{-kInf, kInf}, 0.75, kInf},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(stats::quantile(c.sorted, c.p), c.expected) << "p " << c.p;
+    EXPECT_EQ(resolve::stats::quantile(c.sorted, c.p), c.expected) << "p " << c.p;
   }
-  EXPECT_TRUE(std::isnan(stats::quantile({}, 0.5)));
+  EXPECT_TRUE(std::isnan(resolve::stats::quantile({}, 0.5)));
 }
 
 TEST(BoxStats, QuartilesWhiskersAndOutliers) {
@@ -56,7 +56,7 @@ TEST(BoxStats, QuartilesWhiskersAndOutliers) {
       {{kInf, -kInf}, -kInf, 0, kInf, -kInf, kInf, {}},
   };
   for (const auto& c : cases) {
-    auto box = stats::box_stats(c.values);
+    auto box = resolve::stats::box_stats(c.values);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->q1, c.q1);
     EXPECT_EQ(box->median, c.median);
@@ -68,8 +68,8 @@ TEST(BoxStats, QuartilesWhiskersAndOutliers) {
 }
 
 TEST(BoxStats, AbsentWithoutValues) {
-  EXPECT_FALSE(stats::box_stats({}));
-  EXPECT_FALSE(stats::box_stats(std::vector<double>{kNaN, kNaN}));
+  EXPECT_FALSE(resolve::stats::box_stats({}));
+  EXPECT_FALSE(resolve::stats::box_stats(std::vector<double>{kNaN, kNaN}));
 }
 
 TEST(KdeScott, AbsentCases) {
@@ -79,11 +79,11 @@ TEST(KdeScott, AbsentCases) {
   } cases[] = {
       {{}, 128}, {{kNaN, kInf}, 128}, {{3, 3, 3}, 128}, {{1, 2}, 1}, {{1, 2}, 0},
   };
-  for (const auto& c : cases) EXPECT_FALSE(stats::kde_scott(c.values, c.points));
+  for (const auto& c : cases) EXPECT_FALSE(resolve::stats::kde_scott(c.values, c.points));
 }
 
 TEST(KdeScott, TwoValuesGiveASymmetricCurveWithScottsBandwidth) {
-  auto curve = stats::kde_scott(std::vector<double>{2, kNaN, 6}, 5);
+  auto curve = resolve::stats::kde_scott(std::vector<double>{2, kNaN, 6}, 5);
   ASSERT_TRUE(curve);
   ASSERT_EQ(curve->size(), 5u);
   const double h = std::sqrt(0.5) * std::pow(2.0, -0.2);
@@ -102,8 +102,8 @@ TEST(KdeScott, TwoValuesGiveASymmetricCurveWithScottsBandwidth) {
 TEST(KdeScott, ValuesSpanningTheWholeDoubleRange) {
   // max - min overflows; the curve is the one of any two values, stretched over the span.
   constexpr double kMost = std::numeric_limits<double>::max();
-  auto wide = stats::kde_scott(std::vector<double>{kMost, -kMost}, 5);
-  auto narrow = stats::kde_scott(std::vector<double>{2, 6}, 5);
+  auto wide = resolve::stats::kde_scott(std::vector<double>{kMost, -kMost}, 5);
+  auto narrow = resolve::stats::kde_scott(std::vector<double>{2, 6}, 5);
   ASSERT_TRUE(wide && narrow);
   const double xs[] = {-kMost, -kMost / 2, 0, kMost / 2, kMost};
   for (std::size_t k = 0; k < 5; ++k) {
@@ -113,7 +113,7 @@ TEST(KdeScott, ValuesSpanningTheWholeDoubleRange) {
 }
 
 TEST(KdeScott, LastPointIsExactlyTheMaximum) {
-  auto curve = stats::kde_scott(std::vector<double>{0.1, 0.7, 0.3}, 3);
+  auto curve = resolve::stats::kde_scott(std::vector<double>{0.1, 0.7, 0.3}, 3);
   ASSERT_TRUE(curve);
   EXPECT_EQ(curve->front().x, 0.1);
   EXPECT_EQ(curve->back().x, 0.7);
