@@ -9,7 +9,7 @@ from contextlib import contextmanager
 from typing import TYPE_CHECKING, Any, cast
 
 from lodra import _lodra_plus
-from lodra._arguments import describe, integer, number, string, valid_text
+from lodra._arguments import describe, flag, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._color_scale import ColorScale, ColorScaleLike, Palette, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
@@ -163,6 +163,23 @@ class Axes:
                              "'one_line' or an angle in degrees.")
         angle = number(fit, call, "fit")
         self._native.plus("xtick_labels", self._row, self._col, _ANGLE, angle)
+
+    def minor_ticks(self, x: bool = True, y: bool = True) -> None:
+        """Draws unlabelled ticks between the major ones on the x and y axes (or turns them
+        off with False): 2 to 9 times each power on log axes, halves or fifths of the step on
+        linear ones (0.2 apart for a step of 1, 1 apart for a step of 2), calendar parts of
+        the step on time axes (quarters of a year, hours of a six-hour step). The theme draws
+        them as short ticks or as faint grid lines. A category axis has none, so a bar chart
+        takes `minor_ticks(x=False)`.
+
+        >>> from lodra import Figure, Scale
+        >>> ax = Figure().add_axes(x=Scale.log(), y=Scale.log())
+        >>> ax.line([1, 10, 100, 1000], [2.0, 30.0, 400.0, 5000.0])
+        >>> ax.minor_ticks()
+        """
+        call = "Axes.minor_ticks()"
+        self._native.plus("minor_ticks", self._row, self._col, flag(x, call, "x"),
+                          flag(y, call, "y"))
 
     def legend(self, style: LegendStyle | str,
                position: LegendPosition | str | None = None) -> None:
