@@ -81,8 +81,8 @@ std::vector<resolve::Resolved> resolve_all(const Figure& figure) {
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const std::span<const resolve::ResolvedMark> group[] = {marks[i]};
     resolve::Limits limits = resolve::Limits::of(figure.axes()[i]);
-    out.push_back({resolve::resolve_x(group, limits.x, ticks::unjudged, 5),
-                   resolve::resolve_y(group, limits.y, ticks::unjudged, 5)});
+    out.push_back({resolve::resolve_x(group, limits.x, scale::unjudged, 5),
+                   resolve::resolve_y(group, limits.y, scale::unjudged, 5)});
   }
   return out;
 }

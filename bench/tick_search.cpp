@@ -34,12 +34,12 @@ std::vector<Domain> random_domains(std::size_t count) {
 
 void BM_ExtendedSearch(benchmark::State& state) {
   const std::vector<Domain> domains = random_domains(10'000);
-  auto accept = [](std::span<const double>) -> lodra::ticks::Verdict { return 1.0; };
-  const lodra::ticks::CandidateJudge judge{accept, 0};
+  auto accept = [](std::span<const double>) -> lodra::scale::Verdict { return 1.0; };
+  const lodra::scale::CandidateJudge judge{accept, 0};
   for (auto _ : state) {
     for (const Domain& d : domains) {
       for (bool inside : {false, true}) {
-        benchmark::DoNotOptimize(lodra::ticks::extended(d.target, inside, judge, d.lo, d.hi));
+        benchmark::DoNotOptimize(lodra::scale::extended(d.target, inside, judge, d.lo, d.hi));
       }
     }
   }

@@ -18,7 +18,7 @@ bool writes_powers(const TickFormat& format) {
 DrawnTicks::DrawnTicks(const TickFormat& format, const layout::TickRoom& room)
     : format_(format), room_(room) {
   // Measured only for the formats that write powers: one layout of one character.
-  if (writes_powers(format) && room.draws("\u207B")) minus_ = ticks::SuperscriptMinus::Drawn;
+  if (writes_powers(format) && room.draws("\u207B")) minus_ = scale::SuperscriptMinus::Drawn;
 }
 
 double DrawnTicks::least_share() const {
@@ -29,7 +29,7 @@ double DrawnTicks::least_share() const {
 
 double DrawnTicks::slack(const ContinuousScale& scale, const AutoTicks& ticks) const {
   if (room_.mode == layout::RoomMode::Unjudged) return std::numeric_limits<double>::infinity();
-  AutoTicks drawn = ticks::relabel(format_, ticks, minus_);
+  AutoTicks drawn = scale::relabel(format_, ticks, minus_);
   return room_.slack(resolve::positioned(drawn.ticks, scale));
 }
 

@@ -16,12 +16,12 @@ class DrawnTicks final : public TickJudge {
   bool deferred() const override { return room_.mode == layout::RoomMode::Deferred; }
   double least_share() const override;
   double slack(const ContinuousScale& scale, const AutoTicks& ticks) const override;
-  ticks::SuperscriptMinus superscript_minus() const override { return minus_; }
+  scale::SuperscriptMinus superscript_minus() const override { return minus_; }
 
  private:
   const TickFormat& format_;
   const layout::TickRoom& room_;
-  ticks::SuperscriptMinus minus_ = ticks::SuperscriptMinus::Missing;
+  scale::SuperscriptMinus minus_ = scale::SuperscriptMinus::Missing;
 };
 
 }  // namespace lodra::pipeline

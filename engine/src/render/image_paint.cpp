@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "render/cairo_handle.h"
 #include "render/pixmap.h"
@@ -11,10 +12,12 @@ namespace lodra::render {
 namespace {
 
 // A surface that owns its pixels: a PDF page keeps the surface until the document is finished.
+// A drawable image fits cairo's limits, so only memory can be missing: that throws, since a
+// picture must not silently lose an image.
 CairoSurface pixel_surface(const scene::Image& image) {
   CairoSurface surface(cairo_image_surface_create(
       CAIRO_FORMAT_ARGB32, static_cast<int>(image.columns), static_cast<int>(image.rows)));
-  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
   cairo_surface_flush(surface.get());
   unsigned char* data = cairo_image_surface_get_data(surface.get());
   const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get()));
@@ -38,7 +41,6 @@ void paint_image(cairo_t* context, const scene::Image& image, const scene::Bound
   if (!(right > left && bottom > top)) return;
 
   CairoSurface surface = pixel_surface(image);
-  if (!surface) return;
   CairoPattern pattern(cairo_pattern_create_for_surface(surface.get()));
   cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_NEAREST);
   cairo_matrix_t to_pixels;  // from scene coordinates to image pixels

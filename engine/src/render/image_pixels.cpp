@@ -1,25 +1,22 @@
 #include "render/image_pixels.h"
 
 #include <algorithm>
+#include <new>
 
 #include "base/units.h"
+#include "render/pixmap.h"
 #include "render/png_encoder.h"
 
 namespace lodra::render {
 
-std::optional<Pixmap> image_pixmap(const scene::Image& image) {
+std::vector<std::uint8_t> image_png(const scene::Image& image) {
   std::optional<Pixmap> pixmap = Pixmap::allocate(image.columns, image.rows);
-  if (!pixmap) return std::nullopt;
+  if (!pixmap) throw std::bad_alloc();
   std::ranges::transform(*image.pixels, pixmap->pixels().begin(), premultiplied);
-  return pixmap;
-}
-
-std::optional<std::vector<std::uint8_t>> image_png(const scene::Image& image) {
-  std::optional<Pixmap> pixmap = image_pixmap(image);
-  if (!pixmap) return std::nullopt;
   // The file is the same whatever the thread count; one keeps a document's writing simple.
   auto png = encode(std::move(*pixmap), static_cast<std::int64_t>(kPointsPerInch), 1);
-  if (!png) return std::nullopt;
+  // A drawable image is never empty, so only memory can be missing.
+  if (!png) throw std::bad_alloc();
   return std::move(*png);
 }
 

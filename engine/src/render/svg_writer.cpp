@@ -143,8 +143,7 @@ class Writer {
   // Pixelated rendering keeps each pixel a sharp block when a viewer scales the image.
   void write(const scene::Image& image, unsigned) {
     if (!image.drawable()) return;
-    std::optional<std::vector<std::uint8_t>> png = image_png(image);
-    if (!png) return;
+    const std::vector<std::uint8_t> png = image_png(image);
     body_ += "<image";
     append_attribute(body_, "x", image.area.x);
     append_attribute(body_, "y", image.area.y);
@@ -152,7 +151,7 @@ class Writer {
     append_attribute(body_, "height", image.area.height);
     body_ += " preserveAspectRatio=\"none\" style=\"image-rendering:pixelated\"";
     body_ += " href=\"data:image/png;base64,";
-    append_base64(body_, *png);
+    append_base64(body_, png);
     body_ += "\"/>\n";
   }
 

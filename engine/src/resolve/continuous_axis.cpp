@@ -72,7 +72,7 @@ FittedAxis automatic(const ContinuousAxisInputs& axis, std::optional<DataRange> 
     floor = fit.tick_domain.low;
     chosen = std::move(fit.ticks);
   }
-  return laid_out(drawn, ticks::relabel(axis.format, std::move(chosen), judge.superscript_minus()),
+  return laid_out(drawn, scale::relabel(axis.format, std::move(chosen), judge.superscript_minus()),
                   floor);
 }
 
@@ -119,8 +119,8 @@ FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<D
     chosen = AutoTicks::listed(pair(values, std::move(named.labels)));
     fit.context = std::move(named.context);
   } else {
-    labels = drawn.is_log() ? ticks::format_values(values) : ticks::format_given(values);
-    chosen = ticks::relabel(axis.format, AutoTicks::listed(pair(values, std::move(labels))),
+    labels = drawn.is_log() ? scale::format_values(values) : scale::format_given(values);
+    chosen = scale::relabel(axis.format, AutoTicks::listed(pair(values, std::move(labels))),
                             judge.superscript_minus());
   }
   fit.ticks = positioned(chosen.ticks, drawn);

@@ -167,7 +167,7 @@ std::vector<Tick> ResolvedMark::size_legend(const TickFormat& format) const {
   if (!bubbles || bubbles->sizes->empty() || !(bubbles->size_reference > 0.0)) return {};
   std::vector<double> sizes = bubble_scale::references(bubbles->size_reference);
   auto labelled = [&](std::span<const double> values) {
-    return ticks::relabel(format, AutoTicks::listed(pair(values, ticks::format_given(values))))
+    return scale::relabel(format, AutoTicks::listed(pair(values, scale::format_given(values))))
         .ticks;
   };
   const double zero[] = {0.0};

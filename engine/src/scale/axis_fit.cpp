@@ -53,12 +53,12 @@ std::optional<FittedScale> step_below(const ContinuousScale& scale, const AutoTi
   if (scale.is_log()) {
     std::vector<double> values = domain.log_values_with_ends(target, level);
     return FittedScale{domain, domain,
-                       AutoTicks::listed(pair(values, ticks::format_values(values)))};
+                       AutoTicks::listed(pair(values, scale::format_values(values)))};
   }
   std::vector<double> values{below};
   for (const Tick& tick : current.ticks) values.push_back(tick.value);
   return FittedScale{domain, domain,
-                     AutoTicks::stepped(step, pair(values, ticks::format_ticks(values, step)))};
+                     AutoTicks::stepped(step, pair(values, scale::format_ticks(values, step)))};
 }
 
 // One fitting attempt at a thinning level.
@@ -70,17 +70,17 @@ FittedScale attempt(const ContinuousScale& scale, int n, const FinishOptions& op
   if (scale.is_log()) {
     working = scale.nice(n);
     std::vector<double> values = working.log_values_with_ends(n, level);
-    if (values.size() >= 2) chosen = AutoTicks::listed(pair(values, ticks::format_values(values)));
+    if (values.size() >= 2) chosen = AutoTicks::listed(pair(values, scale::format_values(values)));
   } else {
     // Candidates are judged as they will be drawn: rounded out, finished and padded.
-    auto verdict = [&](std::span<const double> values) -> ticks::Verdict {
+    auto verdict = [&](std::span<const double> values) -> scale::Verdict {
       LooseFit fit = scale.nice_from_loose(values);
-      if (!fit.ticks) return finish.deferred() ? ticks::Verdict(kInfinity) : std::nullopt;
+      if (!fit.ticks) return finish.deferred() ? scale::Verdict(kInfinity) : std::nullopt;
       return finish.slack(fit.scale, *fit.ticks);
     };
     std::vector<double> values;
     if (scale.searchable()) {
-      values = ticks::extended(n, false, {verdict, judge.least_share()}, scale.low, scale.high);
+      values = scale::extended(n, false, {verdict, judge.least_share()}, scale.low, scale.high);
     }
     LooseFit fit = scale.nice_from_loose(values);
     working = fit.scale;
@@ -154,7 +154,7 @@ ContinuousScale ContinuousScale::nice(int target) const {
   }
   if (!searchable()) return out;
   std::vector<double> values =
-      ticks::extended(target, false, ticks::CandidateJudge::unjudged(), low, high);
+      scale::extended(target, false, scale::CandidateJudge::unjudged(), low, high);
   if (values.empty()) return out;
   out.low = std::max(std::min(values.front(), low), -kLargestMagnitude);
   out.high = std::min(std::max(values.back(), high), kLargestMagnitude);
@@ -180,7 +180,7 @@ LooseFit ContinuousScale::nice_from_loose(std::span<const double> values) const 
   inside = strictly_increasing(inside);
   if (inside.size() < 2) return {out, std::nullopt};
   double step = inside[1] - inside[0];
-  return {out, AutoTicks::stepped(step, pair(inside, ticks::format_ticks(inside, step)))};
+  return {out, AutoTicks::stepped(step, pair(inside, scale::format_ticks(inside, step)))};
 }
 
 FittedScale ContinuousScale::finished(AutoTicks ticks, const FinishOptions& options, int target,

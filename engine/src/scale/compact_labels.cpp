@@ -9,7 +9,7 @@
 #include "scale/number_text.h"
 #include "scale/tolerance.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 namespace {
 
@@ -57,4 +57,4 @@ Labels compact_labels(std::span<const double> values, std::optional<double> step
   return compact_at(values, kMostDigits);
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

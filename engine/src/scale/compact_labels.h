@@ -7,7 +7,7 @@
 
 #include "scale/tick_labels.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 // Each label uses the fewest significant digits, from 2 up, that keep it exact (to a millionth of
 // the step on evenly spaced ticks, to a billionth of its value otherwise) and the labels
@@ -15,4 +15,4 @@ namespace lodra::ticks {
 // Magnitudes from 1e15 and non-zero ones below 1e-4 are written in exponent form.
 Labels compact_labels(std::span<const double> values, std::optional<double> step);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

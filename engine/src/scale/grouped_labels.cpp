@@ -4,7 +4,7 @@
 
 #include "scale/tolerance.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 std::string with_thousands(std::string_view label) {
   constexpr std::string_view kDigits = "0123456789";
@@ -23,10 +23,10 @@ std::string with_thousands(std::string_view label) {
 Labels grouped_labels(std::span<const double> values, std::optional<double> step,
                       std::optional<Digits> decimals) {
   Labels labels = decimals ? format_fixed(values, decimals)
-                  : step   ? unique_fixed(values, ticks::decimals(std::fabs(*step), kStepDigits))
+                  : step   ? unique_fixed(values, scale::decimals(std::fabs(*step), kStepDigits))
                            : unique_plain(values);
   for (std::string& label : labels) label = with_thousands(label);
   return labels;
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

@@ -9,7 +9,7 @@
 #include "scale/number_text.h"
 #include "scale/tick_labels.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 // "1234567.5" -> "1,234,567.5"; "−12000" -> "−12,000"; text without digits stays as it is.
 std::string with_thousands(std::string_view label);
@@ -19,4 +19,4 @@ std::string with_thousands(std::string_view label);
 Labels grouped_labels(std::span<const double> values, std::optional<double> step,
                       std::optional<Digits> decimals);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 namespace {
 
@@ -102,4 +102,4 @@ double round_significant(Digits precision, double value) {
   return ec == std::errc{} && end == text.data() + text.size() ? rounded : value;
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

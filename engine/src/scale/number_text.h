@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 // Decimals and precisions stay far below the renderer's limit of 65535.
 using Digits = std::uint16_t;
@@ -26,4 +26,4 @@ std::string scientific(double value, std::optional<Digits> precision = std::null
 // `value` rounded to `precision` significant decimal digits.
 double round_significant(Digits precision, double value);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

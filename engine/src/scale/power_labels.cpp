@@ -9,7 +9,7 @@
 #include "scale/number_text.h"
 #include "unicode/utf8.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 namespace {
 
@@ -80,4 +80,4 @@ Labels power_labels(std::span<const double> values, PowerStyle style, Superscrip
   return labels;
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

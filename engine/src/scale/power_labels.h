@@ -7,7 +7,7 @@
 
 #include "scale/tick_labels.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 enum class PowerStyle : std::uint8_t {
   Always,
@@ -21,4 +21,4 @@ enum class PowerStyle : std::uint8_t {
 // form instead (1e−2), so that no label draws a missing glyph.
 Labels power_labels(std::span<const double> values, PowerStyle style, SuperscriptMinus minus);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

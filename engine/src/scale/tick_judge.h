@@ -24,12 +24,12 @@ class TickJudge {
   // `scale`: negative when they overlap, +inf when there is nothing to judge.
   virtual double slack(const ContinuousScale& scale, const AutoTicks& ticks) const = 0;
   // Whether the labels may use a superscript minus; unknown faces are taken not to draw it.
-  virtual ticks::SuperscriptMinus superscript_minus() const {
-    return ticks::SuperscriptMinus::Missing;
+  virtual scale::SuperscriptMinus superscript_minus() const {
+    return scale::SuperscriptMinus::Missing;
   }
 };
 
-namespace ticks {
+namespace scale {
 
 // Judges every tick set as fitting.
 class Unjudged final : public TickJudge {
@@ -43,5 +43,5 @@ class Unjudged final : public TickJudge {
 
 inline const Unjudged unjudged;
 
-}  // namespace ticks
+}  // namespace scale
 }  // namespace lodra

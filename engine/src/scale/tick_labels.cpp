@@ -12,7 +12,7 @@
 #include "scale/power_labels.h"
 #include "scale/tolerance.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 namespace {
 
@@ -188,4 +188,4 @@ AutoTicks relabel(const TickFormat& format, AutoTicks ticks, SuperscriptMinus mi
   return ticks;
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

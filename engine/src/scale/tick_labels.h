@@ -12,7 +12,7 @@
 #include "scale/number_text.h"
 #include "scale/tick.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 using Labels = std::vector<std::string>;
 
@@ -49,4 +49,4 @@ bool labels_are_unique(std::span<const double> values, const Labels& labels);
 AutoTicks relabel(const TickFormat& format, AutoTicks ticks,
                   SuperscriptMinus minus = SuperscriptMinus::Missing);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

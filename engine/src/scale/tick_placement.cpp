@@ -23,7 +23,7 @@ constexpr int kExtraTargets = 6;
 bool settled(double slack) { return slack >= 0 || std::isnan(slack); }
 
 AutoTicks listed_values(std::span<const double> values) {
-  return AutoTicks::listed(pair(values, ticks::format_values(values)));
+  return AutoTicks::listed(pair(values, scale::format_values(values)));
 }
 
 std::int64_t ceil_div(std::int64_t a, std::int64_t b) {
@@ -73,15 +73,15 @@ AutoTicks ContinuousScale::linear_ticks(int target, const TickJudge& judge) cons
   double share = is_log() ? 0 : judge.least_share();
   // A candidate leaving fewer than two ticks inside fits on the first pass and gets no verdict
   // on the second.
-  auto pass = [&](ticks::Verdict without_ticks) {
-    auto verdict = [&](std::span<const double> values) -> ticks::Verdict {
+  auto pass = [&](scale::Verdict without_ticks) {
+    auto verdict = [&](std::span<const double> values) -> scale::Verdict {
       auto inside = inside_ticks(values);
       if (!inside) return without_ticks;
       return judge.slack(*this, *inside);
     };
-    ticks::CandidateJudge candidates{verdict, share};
+    scale::CandidateJudge candidates{verdict, share};
     for (int t = n; t <= n + kExtraTargets; ++t) {
-      if (auto inside = inside_ticks(ticks::extended(t, true, candidates, low, high))) {
+      if (auto inside = inside_ticks(scale::extended(t, true, candidates, low, high))) {
         return *std::move(inside);
       }
     }
@@ -130,13 +130,13 @@ std::optional<AutoTicks> ContinuousScale::inside_ticks(std::span<const double> v
     }
   }
   kept = strictly_increasing(kept);
-  std::vector<Tick> made = pair(kept, ticks::format_ticks(kept, step));
+  std::vector<Tick> made = pair(kept, scale::format_ticks(kept, step));
   if (!is_log()) return AutoTicks::stepped(step, std::move(made));
   // A small power among large ones can round to "0"; it reads as its own value instead.
   for (Tick& tick : made) {
     if (tick.value > 0 && tick.label == "0") {
       const double value[] = {tick.value};
-      tick.label = std::move(ticks::format_values(value).front());
+      tick.label = std::move(scale::format_values(value).front());
     }
   }
   return AutoTicks::listed(std::move(made));

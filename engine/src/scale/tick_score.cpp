@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 namespace {
 
@@ -43,4 +43,4 @@ double weighted(double simplicity, double coverage, double density) {
          kLegibilityWeight;
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

@@ -3,7 +3,7 @@
 // sum with the candidate's simplicity. Numeric and calendar ticks are scored alike.
 #pragma once
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 struct Interval {
   double lo;
@@ -18,4 +18,4 @@ double coverage(const Interval& interval, double start, double last);
 double density(const Interval& interval, double start, double last, double count);
 double weighted(double simplicity, double coverage, double density);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

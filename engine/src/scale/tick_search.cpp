@@ -10,7 +10,7 @@
 #include "scale/tick_score.h"
 #include "scale/tolerance.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 namespace {
 
@@ -278,4 +278,4 @@ std::vector<double> candidate(const Candidate& c) {
   return values;
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

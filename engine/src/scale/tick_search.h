@@ -11,7 +11,7 @@
 
 #include "base/function_ref.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 // The free room between the closest labels of a candidate's values; absent when the judge
 // cannot tell. At least 0: the labels fit; negative: they collide.
@@ -64,4 +64,4 @@ std::vector<double> extended(int target, bool inside, const CandidateJudge& judg
 
 std::vector<double> candidate(const Candidate& candidate);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

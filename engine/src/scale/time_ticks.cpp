@@ -26,12 +26,12 @@ struct Candidate {
 };
 
 // Scored as numeric tick candidates are, the step's rank counting as a nice step's index.
-double score(const Candidate& c, const ticks::Interval& interval) {
+double score(const Candidate& c, const scale::Interval& interval) {
   double first = calendar::to_axis(c.ticks.front());
   double last = calendar::to_axis(c.ticks.back());
-  return ticks::weighted(
-      1 - c.step.rank / 5.0, ticks::coverage(interval, first, last),
-      ticks::density(interval, first, last, static_cast<double>(c.ticks.size())));
+  return scale::weighted(
+      1 - c.step.rank / 5.0, scale::coverage(interval, first, last),
+      scale::density(interval, first, last, static_cast<double>(c.ticks.size())));
 }
 
 // The ticks of `step` over [low, high], or none when there would be fewer than two or more
@@ -54,7 +54,7 @@ std::optional<Candidate> candidate(const CalendarStep& step, Instant low, Instan
 std::vector<Candidate> candidates(Instant low, Instant high, int target, TimeRounding rounding) {
   double lo = calendar::to_axis(low);
   double hi = calendar::to_axis(high);
-  ticks::Interval interval{lo, hi, hi - lo, target};
+  scale::Interval interval{lo, hi, hi - lo, target};
   std::vector<Candidate> found;
   for (const CalendarStep& step : calendar::calendar_steps()) {
     if (auto c = candidate(step, low, high, rounding)) {

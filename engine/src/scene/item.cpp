@@ -25,8 +25,9 @@ void release(std::vector<Item>& items) {
 }  // namespace
 
 bool Image::drawable() const {
-  const bool filled =
-      pixels && columns > 0 && rows > 0 && pixels->size() == std::size_t{columns} * rows;
+  constexpr std::uint32_t kMostPerSide = 32767;  // the largest image the rasterizer takes
+  const bool filled = pixels && columns > 0 && rows > 0 && columns <= kMostPerSide &&
+                      rows <= kMostPerSide && pixels->size() == std::size_t{columns} * rows;
   return filled && std::isfinite(area.x) && std::isfinite(area.y) && std::isfinite(area.width) &&
          std::isfinite(area.height) && area.width > 0 && area.height > 0;
 }

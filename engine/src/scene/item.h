@@ -56,7 +56,7 @@ struct Image {
   std::uint32_t rows = 0;
   Rect area;  // where the grid lands, in scene coordinates
 
-  // Whether the pixels fill the grid and the area is finite with a positive size.
+  // Whether the pixels fill a grid of at most 32767 on a side and the area is finite and positive.
   bool drawable() const;
 };
 

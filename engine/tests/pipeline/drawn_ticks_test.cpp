@@ -92,7 +92,7 @@ TEST(DrawnTicks, PowersUseASuperscriptMinusOnlyWhereTheFacesDrawIt) {
         << static_cast<int>(font);
     bool minus = x.draws("\u207B");
     EXPECT_EQ(DrawnTicks(powers, x).superscript_minus(),
-              minus ? ticks::SuperscriptMinus::Drawn : ticks::SuperscriptMinus::Missing);
+              minus ? scale::SuperscriptMinus::Drawn : scale::SuperscriptMinus::Missing);
     // The default body face has none.
     if (font == Font::IbmPlexSans) {
       EXPECT_FALSE(minus);

@@ -27,8 +27,8 @@ Resolved resolve_group(const Figure& figure, std::vector<std::size_t> members) {
   std::vector<std::span<const ResolvedMark>> group;
   for (std::size_t i : members) group.emplace_back(marks[i]);
   Limits limits = Limits::of(figure.axes()[members.front()]);
-  return {resolve_x(group, limits.x, ticks::unjudged, kTarget),
-          resolve_y(group, limits.y, ticks::unjudged, kTarget)};
+  return {resolve_x(group, limits.x, scale::unjudged, kTarget),
+          resolve_y(group, limits.y, scale::unjudged, kTarget)};
 }
 
 const ContinuousScale& drawn(const ResolvedAxis& axis) {

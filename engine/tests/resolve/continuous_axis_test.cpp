@@ -77,7 +77,7 @@ TEST(ContinuousAxis, AutomaticTicksRoundPadAndStepBelowTheData) {
        Padding::PadBoth, scale(Log, 1, 10), 1, {"1", "10"}},
   };
   for (const auto& c : cases) {
-    FittedAxis fit = continuous(axis(c.kind), c.range, c.rounding, c.padding, ticks::unjudged);
+    FittedAxis fit = continuous(axis(c.kind), c.range, c.rounding, c.padding, scale::unjudged);
     EXPECT_DOUBLE_EQ(fit.drawn.low, c.drawn.low) << c.why;
     EXPECT_DOUBLE_EQ(fit.drawn.high, c.drawn.high) << c.why;
     EXPECT_DOUBLE_EQ(fit.floor, c.floor) << c.why;
@@ -87,7 +87,7 @@ TEST(ContinuousAxis, AutomaticTicksRoundPadAndStepBelowTheData) {
 
 TEST(ContinuousAxis, LogStepBelowTheDataIsOnePowerStep) {
   FittedAxis fit = continuous(axis(Log), DataRange{10.5, 5000}, Rounding::NiceBelowData,
-                              Padding::PadBoth, ticks::unjudged);
+                              Padding::PadBoth, scale::unjudged);
   EXPECT_EQ(fit.floor, 1);
   EXPECT_EQ(labels_of(fit), (Labels{"1", "10", "100", "1000", "10000"}));
   EXPECT_DOUBLE_EQ(fit.drawn.low, std::pow(10.0, -0.2));
@@ -97,7 +97,7 @@ TEST(ContinuousAxis, LogStepBelowTheDataIsOnePowerStep) {
 
 TEST(ContinuousAxis, SingleRepeatedValueIsWidenedAndNotPadded) {
   FittedAxis fit = continuous(axis(Linear), DataRange{7, 7}, Rounding::NiceBelowData,
-                              Padding::PadBoth, ticks::unjudged);
+                              Padding::PadBoth, scale::unjudged);
   EXPECT_EQ(fit.floor, fit.drawn.low);
   EXPECT_LE(fit.drawn.low, 6.65);
   EXPECT_GE(fit.drawn.high, 7.35);
@@ -108,8 +108,8 @@ TEST(ContinuousAxis, SingleRepeatedValueIsWidenedAndNotPadded) {
 TEST(ContinuousAxis, LimitsOverrideTheData) {
   ContinuousAxisInputs limited = axis(Linear);
   limited.limits = scale(Linear, 0, 1);
-  FittedAxis fit = continuous(limited, DataRange{5, 7}, Rounding::Nice, Padding::PadBoth,
-                              ticks::unjudged);
+  FittedAxis fit =
+      continuous(limited, DataRange{5, 7}, Rounding::Nice, Padding::PadBoth, scale::unjudged);
   EXPECT_EQ(fit.drawn, scale(Linear, 0, 1));
   EXPECT_EQ(fit.floor, 0);
   EXPECT_EQ(labels_of(fit), (Labels{"0.00", "0.25", "0.50", "0.75", "1.00"}));
@@ -144,8 +144,8 @@ TEST(ContinuousAxis, ExplicitPositions) {
     inputs.format = c.format;
     inputs.explicit_ticks =
         ExplicitTicks{positions, c.labelled ? named : std::span<const std::string>{}};
-    FittedAxis fit = continuous(inputs, DataRange{10, 40}, c.rounding, Padding::PadBoth,
-                                ticks::unjudged);
+    FittedAxis fit =
+        continuous(inputs, DataRange{10, 40}, c.rounding, Padding::PadBoth, scale::unjudged);
     EXPECT_EQ(fit.drawn, c.drawn) << c.why;
     EXPECT_EQ(fit.floor, c.drawn.low == -5 ? 0 : c.drawn.low) << c.why;
     EXPECT_EQ(labels_of(fit), c.labels) << c.why;
@@ -157,8 +157,8 @@ TEST(ContinuousAxis, ExplicitPositions) {
   ContinuousAxisInputs bars = axis(Linear);
   const Values high{20, 40};
   bars.explicit_ticks = ExplicitTicks{high, {}};
-  FittedAxis fit = continuous(bars, DataRange{3, 30}, Rounding::NiceBelowData,
-                              Padding::PadKeepZero, ticks::unjudged);
+  FittedAxis fit = continuous(bars, DataRange{3, 30}, Rounding::NiceBelowData, Padding::PadKeepZero,
+                              scale::unjudged);
   EXPECT_EQ(fit.drawn, scale(Linear, 0, 42));
 }
 
@@ -166,8 +166,8 @@ TEST(ContinuousAxis, AxisFormatRelabelsAutomaticTicks) {
   ContinuousAxisInputs inputs = axis(Linear);
   inputs.format = *TickFormat::affix(*TickFormat::fixed(1), "$", "");
   inputs.limits = scale(Linear, -1, 1);
-  FittedAxis fit = continuous(inputs, std::nullopt, Rounding::Nice, Padding::PadBoth,
-                              ticks::unjudged);
+  FittedAxis fit =
+      continuous(inputs, std::nullopt, Rounding::Nice, Padding::PadBoth, scale::unjudged);
   EXPECT_EQ(labels_of(fit),
             (Labels{"$\u22121.0", "$\u22120.5", "$0.0", "$0.5", "$1.0"}));
 }

@@ -163,7 +163,7 @@ TEST(ContinuousScale, AutoTicksOnLogDomains) {
       {0.5, 200, 5, {1, 10, 100}, {"1", "10", "100"}},
   };
   for (const auto& c : cases) {
-    AutoTicks ticks = scale(Log, c.low, c.high).auto_ticks(c.target, ticks::unjudged);
+    AutoTicks ticks = scale(Log, c.low, c.high).auto_ticks(c.target, scale::unjudged);
     EXPECT_TRUE(ticks.is_listed());
     EXPECT_EQ(ticks.values(), c.values);
     EXPECT_EQ(labels_of(ticks), c.labels);
@@ -187,7 +187,7 @@ TEST(ContinuousScale, AutoTicksThinPowersUntilTheyFit) {
 }
 
 TEST(ContinuousScale, LogDomainWithoutTwoPowersGetsLinearTicks) {
-  AutoTicks ticks = scale(Log, 2, 8).auto_ticks(5, ticks::unjudged);
+  AutoTicks ticks = scale(Log, 2, 8).auto_ticks(5, scale::unjudged);
   EXPECT_TRUE(ticks.is_listed());
   EXPECT_EQ(ticks.values(), (Values{2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(labels_of(ticks), (Labels{"2", "3", "4", "5", "6", "7", "8"}));

@@ -10,7 +10,7 @@
 #include "scale/grouped_labels.h"
 #include "scale/tick_labels.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 namespace {
 
 using Values = std::vector<double>;
@@ -104,4 +104,4 @@ TEST(NumberFormats, NegativePowersFallBackToExponentsWithoutASuperscriptMinus) {
 }
 
 }  // namespace
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

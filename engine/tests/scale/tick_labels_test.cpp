@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace lodra::ticks {
+namespace lodra::scale {
 namespace {
 
 using Values = std::vector<double>;
@@ -114,4 +114,4 @@ TEST(TickLabels, RelabelAppliesTheAxisFormat) {
 }
 
 }  // namespace
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

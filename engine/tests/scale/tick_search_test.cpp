@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace lodra::ticks {
+namespace lodra::scale {
 namespace {
 
 using Values = std::vector<double>;
@@ -87,4 +87,4 @@ TEST(TickSearch, RepeatedRunsAgree) {
 }
 
 }  // namespace
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

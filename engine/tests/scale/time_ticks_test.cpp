@@ -260,7 +260,7 @@ TEST(TimeTicks, StepsBelowTheLeastShareAreNotOfferedAndPaddingFollowsTheMode) {
   EXPECT_GE(fit.step.nominal(), kWeek / 3.0);
 
   TimeAxisFit padded = fit_time_axis(midnight(2024, 1, 15), midnight(2024, 12, 20), 5, Widen,
-                                     Padding::PadBoth, ticks::unjudged);
+                                     Padding::PadBoth, scale::unjudged);
   double span = to_axis(midnight(2025, 1, 1) - midnight(2024, 1, 1));
   EXPECT_EQ(padded.tick_domain.low, to_axis(midnight(2024, 1, 1)));
   EXPECT_DOUBLE_EQ(padded.drawn.low, to_axis(midnight(2024, 1, 1)) - 0.05 * span);
