@@ -234,7 +234,8 @@ class Axes:
             # Imported here: reading partitioned columns needs numpy.
             from lodra._partitioned import gathered_points, source_of
 
-            x, y = gathered_points(source_of(x, y, data, call), call)
+            x, values = gathered_points(source_of(x, {"y": y}, data, call), call)
+            y = values["y"]
         with self._dated(x) as time:
             self._native.scatter(self._row, self._col, *self._xy(call, x, y, time),
                                  *self._key(call, label, color),
@@ -259,9 +260,15 @@ class Axes:
                                  code(Marker, marker, call, "marker"))
 
     def band(self, x: Numbers | Any, low: Numbers | Any, high: Numbers | Any, *,
-             label: str = "", color: ColorLike = Color.AUTO) -> None:
-        """Adds a band between the curves `low` and `high` over `x`."""
+             label: str = "", color: ColorLike = Color.AUTO, data: Any = None) -> None:
+        """Adds a band between the curves `low` and `high` over `x`; NaN or None in any of
+        them leaves a gap. As for `line`, the three may be Dask columns, or column names of
+        `data`: they are then reduced where they live to the points the band draws."""
         call = "Axes.band()"
+        if data is not None or any(is_partitioned(v) for v in (x, low, high)):
+            self._add_partitioned("band", call, x, {"low": low, "high": high}, data,
+                                  *self._key(call, label, color))
+            return
         with self._dated(x) as (x_time, y_time):
             self._native.band(self._row, self._col, along(x_time, x, call, "x"),
                               *self._limits(call, low, high, y_time),
@@ -551,11 +558,17 @@ class Axes:
                 getattr(self._native, kind)(self._row, self._col, *self._xy(call, x, y, time),
                                             *rest)
             return
+        self._add_partitioned(kind, call, x, {"y": y}, data, *rest)
+
+    def _add_partitioned(self, kind: str, call: str, x: Any, values: dict[str, Any], data: Any,
+                         *rest: Any) -> None:
+        """Adds a mark whose x and value columns (by name) are partitioned columns, or column
+        names of `data`, reduced when the figure is drawn."""
         # Imported here: reductions need numpy, which drawing from memory does not.
         from lodra._partitioned import source_of
         from lodra._partitioned_line import PartitionedLine
 
-        line = PartitionedLine(source_of(x, y, data, call), call, *self._log_scales)
+        line = PartitionedLine(source_of(x, values, data, call), call, *self._log_scales)
         self._native.deferred(kind, (self._row, self._col, line, *rest))
 
     def _time_axes(self) -> tuple[bool, bool]:
@@ -598,8 +611,8 @@ class Axes:
         for name, value in (("x", x), ("y", y)):
             if is_partitioned(value):
                 raise TypeError(f"{call}: {name} is {describe(value)}; partitioned columns are "
-                                "taken by Axes.line(), Axes.area() and Axes.scatter(), so "
-                                "collect them first.")
+                                "taken by Axes.line(), Axes.area(), Axes.band() and "
+                                "Axes.scatter(), so collect them first.")
         return along(time[0], x, call, "x", x_values), along(time[1], y, call, "y")
 
     @staticmethod

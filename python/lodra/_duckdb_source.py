@@ -1,4 +1,4 @@
-"""Two columns of a DuckDB relation, reduced by DuckDB queries: the thinning runs inside the
+"""Columns of a DuckDB relation, reduced by DuckDB queries: the thinning runs inside the
 database, and only the points it keeps reach Python.
 
 A relation is drawn in the order of its rows as DuckDB reads them (the order of its table or
@@ -13,27 +13,30 @@ import sys
 from collections.abc import Callable
 from typing import Any
 
-from lodra._chunk_summary import Summary
+from lodra._chunk_summary import Summary, ordering
 from lodra._m4 import Grid
 from lodra._bins import Bins
 from lodra._grid import NO_EXTENT, DensityGrid, Extent, Side, edge_step
-from lodra._partitioned import Source, known_range, or_nan, placed
+from lodra._partitioned import (Points, Source, known_range, listed, or_nan, placed,
+                                value_range)
 
 # Every query reads the relation as the view `points`: the row number `i` (in DuckDB's reading
-# order) and x and y as doubles, NULL read as NaN.
-_COLUMNS = ("SELECT row_number() OVER () AS i, "
-            "coalesce(CAST({x} AS DOUBLE), 'NaN'::DOUBLE) AS x, "
-            "coalesce(CAST({y} AS DOUBLE), 'NaN'::DOUBLE) AS y FROM line")
+# order) and x and the value columns (named as the mark names them) as doubles, NULL read as
+# NaN.
+_POINTS = "SELECT row_number() OVER () AS i, {columns} FROM line"
+_COLUMN = "coalesce(CAST({column} AS DOUBLE), 'NaN'::DOUBLE) AS {name}"
 
+# The range of each value column follows.
 _SUMMARY = """
 SELECT count(*),
        min(x) FILTER (WHERE isfinite(x)), max(x) FILTER (WHERE isfinite(x)),
-       min(y) FILTER (WHERE isfinite(y)), max(y) FILTER (WHERE isfinite(y)),
        arg_min(x, i) FILTER (WHERE NOT isnan(x)), arg_max(x, i) FILTER (WHERE NOT isnan(x)),
        (SELECT coalesce(bool_and(rises), true)
-        FROM (SELECT x >= lag(x) OVER (ORDER BY i) AS rises FROM points WHERE NOT isnan(x)))
+        FROM (SELECT x >= lag(x) OVER (ORDER BY i) AS rises FROM points WHERE NOT isnan(x))),
+       {ranges}
 FROM points
 """
+_RANGE = "min({v}) FILTER (WHERE isfinite({v})), max({v}) FILTER (WHERE isfinite({v}))"
 
 # NaN sorts above every number in DuckDB, so each test excludes NaN itself.
 _REFUSALS = [
@@ -43,14 +46,18 @@ _REFUSALS = [
     ("NOT isnan({v}) AND {v} < 1e-300", "values must be at least 1e-300", True),
 ]
 
-# Of each run of points in one bucket (missing points share the key -1), the first, last,
-# first lowest and first highest row, as `_m4.kept_positions` keeps them.
-_REDUCED = """
+# A value above the next value column's in the same row (NaN on either side passes).
+_DISORDER = "NOT isnan({v}) AND NOT isnan({w}) AND {v} > {w}"
+
+# Of each run of points of the curve of x and the value column {v} in one bucket (missing
+# points share the key -1), the first, last, first lowest and first highest row, as
+# `_m4.kept_positions` keeps them.
+_KEPT = """
 WITH keyed AS (
-  SELECT i, x, y,
-         CASE WHEN NOT (isfinite(x) AND isfinite(y)) THEN -1.0
+  SELECT i,
+         CASE WHEN NOT (isfinite(x) AND isfinite({v})) THEN -1.0
               ELSE least(CASE WHEN raw > 0 THEN raw ELSE 0.0 END, {last_bucket}) END AS key,
-         CASE WHEN isfinite(y) THEN y END AS known
+         CASE WHEN isfinite({v}) THEN {v} END AS known
   FROM (SELECT *, floor((x * {half} - {low}) / {width} * {buckets}) AS raw FROM points)),
 starts AS (
   SELECT *, CASE WHEN key IS DISTINCT FROM lag(key) OVER (ORDER BY i) THEN 1 ELSE 0 END
@@ -65,7 +72,7 @@ kept AS (
   SELECT unnest([min(i), max(i), min(i) FILTER (WHERE known = lowest),
                  min(i) FILTER (WHERE known = highest)]) AS i
   FROM extremes GROUP BY run)
-SELECT x, y FROM points WHERE i IN (SELECT i FROM kept) ORDER BY i
+SELECT i FROM kept
 """
 
 # The bin of each finite x by division, and whether the drawn edges may disagree with it (a
@@ -106,35 +113,43 @@ def _side_literals(name: str, side: Side) -> dict[str, str]:
 
 
 class DuckdbSource(Source):
-    """Columns `x` and `y` of a DuckDB relation."""
+    """Columns of a DuckDB relation: x and the value columns, by name."""
 
-    def __init__(self, relation: Any, x: str, y: str, call: str) -> None:
+    def __init__(self, relation: Any, x: str, values: dict[str, str], call: str) -> None:
         names = list(relation.columns)
-        for name in (x, y):
+        for name in (x, *values.values()):
             if name not in names:
                 raise ValueError(f"{call}: {name!r} is not a column of the relation; it has "
                                  f"{', '.join(map(repr, names))}.")
-        self._points = relation.query("line", _COLUMNS.format(x=_quoted(x), y=_quoted(y)))
+        columns = {"x": x, **values}
+        self._points = relation.query("line", _POINTS.format(columns=", ".join(
+            _COLUMN.format(column=_quoted(column), name=name)
+            for name, column in columns.items())))
+        super().__init__(values)
+        self._names = list(columns)
         self._call = call
 
     def summary(self, y_log: bool) -> Summary:
-        row = self._rows(_SUMMARY)[0]
-        count, x_low, x_high, y_low, y_high, first_x, last_x, is_sorted = row
-        return Summary(count, known_range(x_low, x_high), known_range(y_low, y_high),
-                       or_nan(first_x), or_nan(last_x), bool(is_sorted),
-                       self._refused("x", False) or self._refused("y", y_log))
+        ranges = ", ".join(_RANGE.format(v=name) for name in self.value_names)
+        count, x_low, x_high, first_x, last_x, is_sorted, *bounds = self._rows(
+            _SUMMARY.format(ranges=ranges))[0]
+        return Summary(count, known_range(x_low, x_high), value_range(bounds),
+                       or_nan(first_x), or_nan(last_x), bool(is_sorted), self._refusal(y_log))
 
-    def reduced(self, grid: Grid) -> tuple[Any, Any]:
+    def reduced(self, grid: Grid) -> Points:
         half = 1.0 if math.isfinite(grid.high - grid.low) else 0.5
         low = grid.low * half
-        query = _REDUCED.format(half=_literal(half), low=_literal(low),
-                                width=_literal(grid.high * half - low),
-                                buckets=_literal(float(grid.buckets)),
-                                last_bucket=_literal(float(grid.buckets - 1)))
-        return self._columns_of(query)
+        kept = " UNION ".join(
+            "SELECT i FROM (" + _KEPT.format(
+                v=name, half=_literal(half), low=_literal(low),
+                width=_literal(grid.high * half - low), buckets=_literal(float(grid.buckets)),
+                last_bucket=_literal(float(grid.buckets - 1))) + ")"
+            for name in self.value_names)
+        return self._columns_of(f"SELECT {', '.join(self._names)} FROM points "
+                                f"WHERE i IN ({kept}) ORDER BY i")
 
-    def gathered(self) -> tuple[Any, Any]:
-        return self._columns_of("SELECT x, y FROM points ORDER BY i")
+    def gathered(self) -> Points:
+        return self._columns_of(f"SELECT {', '.join(self._names)} FROM points ORDER BY i")
 
     def bin_counts(self, bins: Bins) -> Any:
         binned = _BINNED.format(low=_literal(bins.low), width=_literal(bins.width),
@@ -156,8 +171,24 @@ class DuckdbSource(Source):
                              "GROUP BY cx, cy", lambda result: result.fetchnumpy())
         # Points at a cell's edge, where the estimate and the edges may disagree, are placed
         # by the engine itself.
-        doubtful = self._columns_of(f"SELECT x, y FROM ({cells}) WHERE NOT sure")
-        return grid.placed(sure["cx"], sure["cy"], sure["n"]) + grid.counted(*doubtful)
+        doubtful = self._fetched(f"SELECT x, y FROM ({cells}) WHERE NOT sure",
+                                 lambda result: result.fetchnumpy())
+        return (grid.placed(sure["cx"], sure["cy"], sure["n"])
+                + grid.counted(doubtful["x"].astype("float64"),
+                               doubtful["y"].astype("float64")))
+
+    def _refusal(self, y_log: bool) -> tuple[str, float, str] | None:
+        """The first value refused: of x, of each value column, then of the value columns'
+        order."""
+        for name, log in [("x", False), *((name, y_log) for name in self.value_names)]:
+            if refused := self._refused(name, log):
+                return refused
+        for name, after in zip(self.value_names, self.value_names[1:]):
+            hit = self._rows(f"SELECT {name}, {after} FROM points WHERE "
+                             f"{_DISORDER.format(v=name, w=after)} ORDER BY i LIMIT 1")
+            if hit:
+                return ordering(name, float(hit[0][0]), after, float(hit[0][1]))
+        return None
 
     def _refused(self, name: str, log: bool) -> tuple[str, float, str] | None:
         for test, reason, needs_log in _REFUSALS:
@@ -174,15 +205,17 @@ class DuckdbSource(Source):
         try:
             return fetch(self._points.query("points", sql))
         except duckdb.ConversionException as error:
-            raise TypeError(f"{self._call}: x and y must hold numbers; DuckDB could not read "
-                            f"them as such ({error}).") from None
+            raise TypeError(f"{self._call}: {listed(self._names)} must hold numbers; DuckDB "
+                            f"could not read them as such ({error}).") from None
 
     def _rows(self, sql: str) -> list[Any]:
         return list(self._fetched(sql, lambda result: result.fetchall()))
 
-    def _columns_of(self, sql: str) -> tuple[Any, Any]:
+    def _columns_of(self, sql: str) -> Points:
+        """The x and value columns a query selects."""
         columns = self._fetched(sql, lambda result: result.fetchnumpy())
-        return columns["x"].astype("float64"), columns["y"].astype("float64")
+        return (columns["x"].astype("float64"),
+                {name: columns[name].astype("float64") for name in self.value_names})
 
 
 def _quoted(name: str) -> str:

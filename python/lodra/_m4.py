@@ -1,16 +1,22 @@
 """The points a long line keeps when drawn: of each run of points in one x bucket, the first,
-the lowest, the highest and the last, as the engine thins lines before drawing them.
+the lowest, the highest and the last, as the engine thins lines before drawing them. A band
+keeps the points either of its curves keeps.
 
 The bucket of x is computed with the same float64 operations as the engine's, so a chunk of
 sorted points reduced here keeps every point the engine would keep of it. Reducing the chunks
 of a line one by one and then their concatenation keeps exactly the points the engine keeps
 of the whole line: the first, lowest, highest and last point of a run are each the first,
-lowest, highest or last of the piece of the run that some chunk holds."""
+lowest, highest or last of the piece of the run that some chunk holds. The same holds of a
+band, curve by curve: a chunk keeping more points than one curve needs (those of the other
+curve) still keeps every one the curve needs, and reducing a selection of a curve's points
+that holds every kept point keeps the same points, since it holds the first point of every
+run (so runs stay apart) and the earliest lowest and highest."""
 
 from __future__ import annotations
 
 import math
 from dataclasses import dataclass
+from functools import reduce
 from typing import Any
 
 import numpy
@@ -64,7 +70,8 @@ def _first_where(ys: Any, run_of: Any, extreme_of_run: Any) -> Any:
     return hits[numpy.r_[True, runs[1:] != runs[:-1]]] if len(hits) else hits
 
 
-def reduced(xs: Any, ys: Any, grid: Grid) -> tuple[Any, Any]:
-    """The kept points of a sorted chunk, as (x, y) float64 arrays."""
-    kept = kept_positions(xs, ys, grid)
-    return xs[kept], ys[kept]
+def reduced(xs: Any, values: dict[str, Any], grid: Grid) -> tuple[Any, dict[str, Any]]:
+    """The points of a sorted chunk that thinning on `grid` keeps of any of its curves (x
+    with each column of `values`), as x and the value columns (float64 arrays)."""
+    kept = reduce(numpy.union1d, (kept_positions(xs, ys, grid) for ys in values.values()))
+    return xs[kept], {name: ys[kept] for name, ys in values.items()}

@@ -19,7 +19,7 @@ def partitioned_density(x: Any, y: Any, data: Any, call: str, x_request: Request
                         y_request: Request) -> tuple[Any, Any, Any]:
     """As `_lodra_plus.density_counts` of the gathered points: the counts (float64, row by
     row) and the sides of the grid, refused as the gathered points would be."""
-    source = source_of(x, y, data, call)
+    source = source_of(x, {"y": y}, data, call)
     x_low, x_high, y_low, y_high = source.finite_extent()
     found = x_low <= x_high
     x_grid = _limited(x_request, x_low, x_high) if found else x_request

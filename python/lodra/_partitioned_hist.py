@@ -17,7 +17,7 @@ def partitioned_counts(values: Any, data: Any, call: str,
                        bins: int) -> tuple[Any, float, float] | None:
     """The counts (as float64), low and high of the histogram of `values` (a Dask column, or
     a column name of `data`); None when no value is finite."""
-    source = source_of(values, values, data, call)
+    source = source_of(values, {"y": values}, data, call)
     summary = source.summary(False)
     if summary.refused is not None:
         raise refusal(summary.refused, call, "values")

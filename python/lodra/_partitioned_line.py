@@ -1,16 +1,18 @@
-"""A line, area or step whose points live in partitioned columns, reduced to the points the
+"""A line, area or band whose points live in partitioned columns, reduced to the points the
 engine would draw of them.
 
 The guarantee: the figure draws exactly the picture (byte for byte) it would draw with every
 point in memory. The engine keeps, of a long line, the first, lowest, highest and last point
-of each run of points in one of B equal x buckets across the x window [low, high]; the
-reduction keeps the same points, so it needs B, low and high exactly:
+of each run of points in one of B equal x buckets across the x window [low, high] (of a band,
+the points either of its curves keeps); the reduction keeps the same points, so it needs B,
+low and high exactly:
 - low and high: a panel of lines, areas, steps and bands spans exactly its data (or its x
   limits), which the first pass over the columns gives; panels whose x axis is rounded to
   ticks (a scatter or a histogram shares it) are refused when the figure is drawn.
-- B follows from the plot width, which the layout decides: the figure is laid out once with a
-  probe line over the same ranges whose every bucket keeps three points, and B is the number
-  of points drawn over three."""
+- B follows from the plot width, which the layout decides: the figure is laid out once with
+  the mark replaced by a probe of its kind over the same ranges whose every bucket keeps three
+  points, and B is the number of points drawn over three (over six for a band, whose outline
+  runs along both curves)."""
 
 from __future__ import annotations
 
@@ -29,7 +31,9 @@ from lodra._native_log import Call, Deferred, NativeLog
 from lodra._partitioned import Source, refusal
 
 _PROBE_COLOR = (2, 0x010203FF, 1.0)
-_PROBE_PATH = re.compile(r'<path d="([^"]*)"[^>]*stroke="#010203"')
+# A band draws only a fill; every other line-like mark draws its line as a stroke.
+_PROBE_PATHS = {"band": re.compile(r'<path d="([^"]*)"[^>]*fill="#010203"')}
+_PROBE_STROKE = re.compile(r'<path d="([^"]*)"[^>]*stroke="#010203"')
 _PRINT_DPI = 300
 _LINES = frozenset({"line", "area", "step", "band", "stacked_area"})
 _SPANS = {"vline": 1, "vspan": 2}
@@ -38,8 +42,8 @@ _SHARE_NONE, _SHARE_ROW, _SHARE_COL = 0, 1, 2
 
 
 class PartitionedLine(Deferred):
-    """The x and y of a line-like mark, read once for their ranges and checks when the mark
-    is added, and reduced when the figure is drawn."""
+    """The x and value columns of a line-like mark, read once for their ranges and checks
+    when the mark is added, and reduced when the figure is drawn."""
 
     def __init__(self, source: Source, call: str, x_is_log: bool, y_is_log: bool) -> None:
         if x_is_log:
@@ -48,21 +52,24 @@ class PartitionedLine(Deferred):
         self.source = source
         self.call = call
         self.summary = _checked(source.summary(y_is_log), call)
-        self._reductions: dict[Grid, tuple[Any, Any]] = {}
+        self._reductions: dict[Grid, tuple[Any, ...]] = {}
 
     def stand_in(self) -> tuple[Any, ...]:
+        """Two points spanning the ranges, every value column alike (so a band's low does not
+        exceed its high)."""
         (x_low, x_high), (y_low, y_high) = self.summary.x_range, self.summary.y_range
+        values = self.source.value_count
         if x_low > x_high:
-            return (numpy.array([math.nan]), numpy.array([math.nan]))
+            return (numpy.array([math.nan]),) * (1 + values)
         ys = [y_low, y_high] if y_low <= y_high else [math.nan, math.nan]
-        return (numpy.array([x_low, x_high]), numpy.array(ys))
+        return (numpy.array([x_low, x_high]), *(numpy.array(ys) for _ in range(values)))
 
     def resolve(self, figure: NativeLog, call: Call) -> tuple[Any, ...]:
         grid = self._grid(figure, call)
         if grid not in self._reductions:
-            self._reductions[grid] = (
-                self.source.gathered() if self.summary.count <= 4 * grid.buckets
-                else self.source.reduced(grid))
+            xs, values = (self.source.gathered() if self.summary.count <= 4 * grid.buckets
+                          else self.source.reduced(grid))
+            self._reductions[grid] = (xs, *values.values())
         return self._reductions[grid]
 
     def _grid(self, figure: NativeLog, call: Call) -> Grid:
@@ -144,26 +151,27 @@ def _buckets(figure: NativeLog, call: Call, line: PartitionedLine, low: float,
     xs = numpy.linspace(low, high, count)
     xs[0], xs[-1] = low, high
     ys = numpy.where(numpy.arange(count) % 2 == 0, y_low, y_high)
-    kept_per_bucket = 3 if y_low < y_high else 2
+    # Every curve of the probe is the same zigzag: a band's outline draws its points twice.
+    curves = line.source.value_count
+    drawn_per_bucket = (3 if y_low < y_high else 2) * curves
 
     def probing(other: Call) -> tuple[Any, ...]:
         if other is call:
             row, col, _, *rest = other[1]
-            return (row, col, xs, ys, *_with_probe_color(rest))
+            return (row, col, xs, *(ys for _ in range(curves)), *_with_probe_color(rest))
         return tuple(p for a in other[1] for p in (
             a.stand_in() if isinstance(a, Deferred) else (a,)))
 
     svg = figure.replayed(probing).to_svg(SvgText.OUTLINES.value)
-    path = _PROBE_PATH.search(svg)
+    path = _PROBE_PATHS.get(call[0], _PROBE_STROKE).search(svg)
     drawn = len(re.findall(r"[ML]", path.group(1))) if path else 0
-    if drawn == 0 or drawn % kept_per_bucket:
+    if drawn == 0 or drawn % drawn_per_bucket:
         raise RuntimeError(f"{line.call}: could not read the plot width of the layout "
                            f"({drawn} probe points drawn).")
-    return drawn // kept_per_bucket
+    return drawn // drawn_per_bucket
 
 
 def _with_probe_color(rest: list[Any]) -> list[Any]:
-    # The colour is the second argument after the data for lines, areas and steps (a step
-    # has its position first).
+    # The colour is the second argument after the data for lines, areas and bands.
     at = next(i for i, a in enumerate(rest) if isinstance(a, tuple) and len(a) == 3)
     return rest[:at] + [_PROBE_COLOR] + rest[at + 1:]

@@ -56,10 +56,28 @@ std::optional<Anchor> from_last_hold(std::size_t count, std::span<const double> 
   }
 }
 
+// As `from_last_hold`, scanning from the first hold over ever longer heads of the series; a
+// head's last point lacks its right neighbour and is left to the next.
+template <class Positions, class Accept>
+std::optional<Anchor> from_first_hold(std::size_t count, std::span<const double> y,
+                                      Step position, Positions positions, Accept accept) {
+  for (std::size_t head = 64;; head *= 2) {
+    const std::size_t end = std::min(head, count);
+    const std::size_t length = end < count ? end + 1 : end;
+    const std::span<const double> x = positions(0, length);
+    for (const Hold& hold : holds(x, y.first(length), position)) {
+      if (hold.point >= end) break;
+      if (std::optional<Anchor> anchor = accept(hold, x, y[hold.point], 0)) return anchor;
+    }
+    if (end == count) return std::nullopt;
+  }
+}
+
 }  // namespace
 
 AnchorAxes AnchorAxes::of(const Axes& axes) {
-  return {axes.settings(Side::X).limits, axes.x_scale.is_log(), axes.y_scale.is_log()};
+  const AxisSettings& x = axes.settings(Side::X);
+  return {x.limits, axes.x_scale.is_log(), axes.y_scale.is_log(), x.inverted};
 }
 
 std::optional<Anchor> line_end(std::span<const double> x, std::span<const double> y,
@@ -67,11 +85,17 @@ std::optional<Anchor> line_end(std::span<const double> x, std::span<const double
   const std::size_t count = std::min(x.size(), y.size());
   const double low = axes.x_limits ? axes.x_limits->low : -kInfinity;
   const double high = axes.x_limits ? axes.x_limits->high : kInfinity;
-  for (std::size_t i = count; i-- > 0;) {
+  // The limit at the plot's right, and the step from a point to the one drawn after it.
+  const bool inverted = axes.inverted_x;
+  const double edge = inverted ? low : high;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = inverted ? k : count - 1 - k;
     if (!finite_point(x[i], y[i]) || x[i] < low || x[i] > high) continue;
-    bool crosses = x[i] < high && i + 1 < count && finite_point(x[i + 1], y[i + 1]) &&
-                   x[i + 1] > high;
-    if (crosses) return Anchor{high, y_at(high, x[i], y[i], x[i + 1], y[i + 1], axes), true};
+    const bool has_next = inverted ? i > 0 : i + 1 < count;
+    const std::size_t next = inverted ? i - 1 : i + 1;
+    const bool crosses = has_next && x[i] != edge && finite_point(x[next], y[next]) &&
+                         (inverted ? x[next] < low : x[next] > high);
+    if (crosses) return Anchor{edge, y_at(edge, x[i], y[i], x[next], y[next], axes), true};
     return Anchor{x[i], y[i], false};
   }
   return std::nullopt;
@@ -96,10 +120,12 @@ std::optional<Anchor> step_end(const AxisData& x, std::span<const double> y, Ste
       const double end = hold.end.position(positions);
       const double left = std::min(start, end), right = std::max(start, end);
       if (right < low || left > high) return std::nullopt;
-      if (right > high) return Anchor{high, value, true};
-      return Anchor{right, value, false};
+      if (axes.inverted_x) return left < low ? Anchor{low, value, true} : Anchor{left, value, false};
+      return right > high ? Anchor{high, value, true} : Anchor{right, value, false};
     };
-    return from_last_hold(std::min(xs.size(), y.size()), y, position, tail, in_window);
+    const std::size_t count = std::min(xs.size(), y.size());
+    return axes.inverted_x ? from_first_hold(count, y, position, tail, in_window)
+                           : from_last_hold(count, y, position, tail, in_window);
   }
   // On a category axis the categories stand at their indexes: only which ones the last hold
   // ends at matters.

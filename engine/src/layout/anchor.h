@@ -26,7 +26,7 @@ using AnchorPosition = std::variant<double, std::string, CategoryPair>;
 struct Anchor {
   AnchorPosition x;
   double y = 0;
-  // The series runs on past the upper x limit and is cut there: no end dot.
+  // The series runs on past the x limit at the plot's right edge and is cut there: no end dot.
   bool interpolated = false;
 
   friend bool operator==(const Anchor&, const Anchor&) = default;
@@ -37,17 +37,21 @@ struct AnchorAxes {
   std::optional<ContinuousScale> x_limits;
   bool log_x = false;
   bool log_y = false;
+  // The x axis runs from high to low: the end at the plot's right is the series' low-x end.
+  bool inverted_x = false;
 
   static AnchorAxes of(const Axes& axes);
 };
 
-// The end of a line or area over x positions and y values (the shorter list counts).
+// The end at the plot's right of a line or area over x positions and y values (the shorter
+// list counts): its last point, or its first on an inverted x axis.
 std::optional<Anchor> line_end(const AxisData& x, std::span<const double> y,
                                const AnchorAxes& axes);
 // The end of a line over numeric x.
 std::optional<Anchor> line_end(std::span<const double> x, std::span<const double> y,
                                const AnchorAxes& axes);
-// The end of the last hold of a step that reaches into the x window.
+// The end of the last hold (the first on an inverted x axis) of a step that reaches into the x
+// window.
 std::optional<Anchor> step_end(const AxisData& x, std::span<const double> y, Step position,
                                const AnchorAxes& axes);
 

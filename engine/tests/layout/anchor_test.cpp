@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -23,6 +24,11 @@ ContinuousScale limits(double low, double high, ContinuousKind kind = Continuous
 }
 
 Anchor at(double x, double y, bool interpolated = false) { return {x, y, interpolated}; }
+
+// An x axis drawn from high to low, within `limits` when given.
+AnchorAxes inverted(std::optional<ContinuousScale> limits = std::nullopt) {
+  return {limits, false, false, true};
+}
 
 TEST(Anchor, EndOfALineIsItsLastFinitePointOrItsCrossingOfTheUpperLimit) {
   const AnchorAxes free{};
@@ -51,6 +57,12 @@ TEST(Anchor, EndOfALineIsItsLastFinitePointOrItsCrossingOfTheUpperLimit) {
        {limits(1, 10, ContinuousKind::Log), true, false}, at(10, 5, true)},
       {"log y: geometric between the two values", {0, 2}, {1, 100},
        {limits(0, 1), false, true}, at(1, 10, true)},
+      {"inverted x: the first point ends at the plot's right", {1, 2, 3}, {5, 6, 7}, inverted(),
+       at(1, 5)},
+      {"inverted x: leading NaN values are skipped", {1, 2, 3}, {kNaN, 6, 7}, inverted(),
+       at(2, 6)},
+      {"inverted x, past the lower limit: the crossing, interpolated", {0, 2, 6}, {0, 10, 30},
+       inverted(limits(1, 6)), at(1, 5, true)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -74,6 +86,12 @@ TEST(Anchor, CategoryLineEndsAtTheCategoryOfItsLastFiniteValue) {
 std::vector<double> long_values(std::size_t last_value) {
   std::vector<double> y(200, kNaN);
   for (std::size_t i = 0; i <= last_value; ++i) y[i] = static_cast<double>(i);
+  return y;
+}
+// 200 values as `long_values`, NaN before `first_value` instead.
+std::vector<double> values_from(std::size_t first_value) {
+  std::vector<double> y = long_values(199);
+  std::fill_n(y.begin(), first_value, kNaN);
   return y;
 }
 AxisData long_numbers() { return {share_floats(long_values(199))}; }
@@ -114,6 +132,12 @@ TEST(Anchor, StepEndsAtTheRightEndOfItsLastHoldInTheWindow) {
        long_values(199), Step::Post, {limits(0, 100.5), false, false}, at(100.5, 100, true)},
       {"a long category step whose values stop early", long_names(), long_values(10),
        Step::Post, {}, Anchor{"c11", 10.0, false}},
+      {"inverted x: the left end of the first hold", numbers_at({0, 1, 2}), {5, 6, 7},
+       Step::Post, inverted(), at(0, 5)},
+      {"inverted x: a hold past the lower limit is capped and interpolated",
+       numbers_at({0, 1, 3}), {5, 6, 7}, Step::Post, inverted(limits(0.5, 3)), at(0.5, 5, true)},
+      {"inverted x: a long step whose first value lies far in", long_numbers(),
+       values_from(150), Step::Post, inverted(), at(150, 150)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

@@ -27,6 +27,24 @@ def test_x_limits_high_to_low_put_the_high_end_on_the_left() -> None:
     assert x0 > x10
 
 
+def test_direct_labels_follow_the_ends_drawn_at_the_right() -> None:
+    """On an x axis drawn high to low, a series ending at the plot's right is its low-x end,
+    so its label sits there, right of every point of the plot."""
+    fig = Figure(width=5, height=3)
+    ax = fig.add_axes()
+    ax.xlim(10, 0)
+    ax.line([0, 5, 10], [1, 2, 3], label="line")
+    ax.step([0, 5, 10], [3, 1, 2], label="step")
+    ax.legend("direct")
+    svg = fig.to_svg("editable")
+    texts = re.findall(r'<text[^>]* x="([-\d.]+)"[^>]*>(line|step)<', svg)
+    labels = {name: float(x) for x, name in texts}
+    clips = re.findall(r'<clipPath[^>]*><rect x="([-\d.]+)" y="[-\d.]+" width="([\d.]+)"', svg)
+    (plot_right,) = {float(x) + float(width) for x, width in clips}
+    assert labels.keys() == {"line", "step"}
+    assert min(labels.values()) > plot_right
+
+
 def test_y_limits_high_to_low_and_a_time_axis_flip_too() -> None:
     fig = Figure(width=5, height=3)
     ax = fig.add_axes(y="log")

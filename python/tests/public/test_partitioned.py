@@ -1,5 +1,6 @@
-"""Lines from Dask columns and Polars lazy frames draw the very SVG the same points draw from
-memory; each test skips when its library is not installed."""
+"""Lines, areas and bands from Dask columns, Polars lazy frames and DuckDB relations draw the
+very SVG the same points draw from memory; each test skips when its library is not
+installed."""
 
 import math
 import os
@@ -50,6 +51,41 @@ def short(count: int, seed: int) -> tuple[Any, Any]:
     return walk(500, seed)
 
 
+def spread(count: int, seed: int) -> tuple[Any, Any]:
+    """Independent distances below and above a curve, so the two curves of a band keep
+    different points."""
+    rng = numpy.random.default_rng(seed + 100)
+    return rng.uniform(0, 3, count), rng.uniform(0, 3, count)
+
+
+def band_walk(count: int, seed: int) -> tuple[Any, Any, Any]:
+    x, y = walk(count, seed)
+    below, above = spread(count, seed)
+    return x, y - below, y + above
+
+
+def band_ties(count: int, seed: int) -> tuple[Any, Any, Any]:
+    """Both curves of few distinct values: runs hold equal lowest and highest points."""
+    x, y = ties(count, seed)
+    return x, y, y + numpy.random.default_rng(seed).integers(0, 3, count)
+
+
+def band_gaps(count: int, seed: int) -> tuple[Any, Any, Any]:
+    """Gaps in one curve only (a long stretch of low, a shorter one and single points of
+    high, single points of low) and missing x values."""
+    x, low, high = band_walk(count, seed)
+    low[1000:30000] = math.nan
+    high[60000:61000] = math.nan
+    high[::997], low[5::1009] = math.nan, math.nan
+    x[40000:40005] = math.nan
+    return x, low, high
+
+
+def band_short(count: int, seed: int) -> tuple[Any, Any, Any]:
+    """Fewer points than thinning could remove: all are drawn."""
+    return band_walk(500, seed)
+
+
 def line(ax: Any, x: Any, y: Any, data: Any = None) -> None:
     ax.line(x, y, label="level", width=2, data=data)
     ax.title("Level")
@@ -74,11 +110,27 @@ def scatter(ax: Any, x: Any, y: Any, data: Any = None) -> None:
     ax.scatter(x, y, data=data)
 
 
-CASES = [
+def band(ax: Any, x: Any, low: Any, high: Any, data: Any = None) -> None:
+    ax.band(x, low, high, label="range", color="teal", data=data)
+
+
+def band_around_its_line(ax: Any, x: Any, low: Any, high: Any, data: Any = None) -> None:
+    ax.band(x, low, high, data=data)
+    ax.line(x, high, data=data)
+
+
+# (points, draw, number of axes sharing x)
+Case = tuple[Callable[[int, int], tuple[Any, ...]], Draw, int]
+CASES: list[Case] = [
     (walk, line, 1), (ties, line, 1), (gaps, line, 1), (gaps, area, 1), (short, line, 1),
     (walk, area_beside_a_wider_line, 1), (walk, within_limits, 1), (walk, line, 2),
     (gaps, line, 2),
 ]
+BANDS: list[Case] = [
+    (band_walk, band, 1), (band_ties, band, 1), (band_gaps, band, 1), (band_short, band, 1),
+    (band_gaps, band_around_its_line, 2),
+]
+NAMES = ("t", "v", "w")
 
 
 def EMPTY_AXES() -> str:
@@ -92,51 +144,62 @@ def same(svg: str, expected: str) -> bool:
     return svg == expected
 
 
-def drawn(draw: Draw, x: Any, y: Any, grid: int = 1, data: Any = None) -> str:
+def drawn(draw: Draw, columns: Any, grid: int = 1, data: Any = None) -> str:
+    """The SVG of `draw` given the columns (x first), on `grid` axes sharing x."""
     figure = Figure(cols=grid, share_x="all")
     for col in range(grid):
-        draw(figure.add_axes(0, col), x, y, data) if data is not None else draw(
-            figure.add_axes(0, col), x, y)
+        draw(figure.add_axes(0, col), *columns, data)
     return figure.to_svg()
 
 
-@pytest.mark.parametrize("points, draw, grid", CASES)
+def named(columns: Any) -> dict[str, Any]:
+    """The columns (x first) by the names of the frames of these tests."""
+    return dict(zip(NAMES, columns))
+
+
+@pytest.mark.parametrize("points, draw, grid", CASES + BANDS)
 def test_dask_columns_draw_as_in_memory(client: Any, points: Callable[[int, int], Any],
                                         draw: Any, grid: int) -> None:
     dd = pytest.importorskip("dask.dataframe")
     pd = pytest.importorskip("pandas")
-    x, y = points(200_000, 7)
-    frame = dd.from_pandas(pd.DataFrame({"t": x, "v": y}), npartitions=9)
-    expected = drawn(draw, x, y, grid)
-    assert same(drawn(draw, frame["t"], frame["v"], grid), expected)
-    assert same(drawn(draw, "t", "v", grid, data=frame), expected)
+    columns = named(points(200_000, 7))
+    frame = dd.from_pandas(pd.DataFrame(columns), npartitions=9)
+    expected = drawn(draw, columns.values(), grid)
+    assert same(drawn(draw, [frame[name] for name in columns], grid), expected)
+    assert same(drawn(draw, columns, grid, data=frame), expected)
 
 
-@pytest.mark.parametrize("points, draw, grid", CASES[:5])
+@pytest.mark.parametrize("points, draw, grid", CASES[:5] + BANDS)
 def test_polars_lazy_frames_draw_as_in_memory(points: Callable[[int, int], Any], draw: Any,
                                               grid: int) -> None:
     pl = pytest.importorskip("polars")
-    x, y = points(200_000, 8)
-    frame = pl.DataFrame({"t": x, "v": y}).lazy()
-    assert same(drawn(draw, "t", "v", grid, data=frame), drawn(draw, x, y, grid))
+    columns = named(points(200_000, 8))
+    frame = pl.DataFrame(columns).lazy()
+    assert same(drawn(draw, columns, grid, data=frame), drawn(draw, columns.values(), grid))
 
 
 def test_dask_arrays_and_awkward_partitions(client: Any) -> None:
     da = pytest.importorskip("dask.array")
     dd = pytest.importorskip("dask.dataframe")
     pd = pytest.importorskip("pandas")
-    x, y = walk(100_000, 3)
-    assert same(drawn(line, da.from_array(x, chunks=7_000), da.from_array(y, chunks=7_000)),
-                drawn(line, x, y))
-    # An empty part, an all-NaN part and a part of integers.
-    parts = [pd.DataFrame({"t": x[:50_000], "v": y[:50_000]}),
-             pd.DataFrame({"t": numpy.empty(0), "v": numpy.empty(0)}),
-             pd.DataFrame({"t": x[50_000:60_000], "v": numpy.full(10_000, math.nan)}),
-             pd.DataFrame({"t": x[60_000:], "v": numpy.round(y[60_000:]).astype("int64")})]
-    frame = dd.concat([dd.from_pandas(p, npartitions=1) for p in parts])
-    whole = pd.concat(parts)
-    expected = drawn(line, whole["t"].to_numpy(), whole["v"].to_numpy(dtype=float))
-    assert same(drawn(line, frame["t"], frame["v"]), expected)
+    columns = band_walk(100_000, 3)
+    arrays = [da.from_array(c, chunks=7_000) for c in columns]
+    assert same(drawn(line, arrays[:2]), drawn(line, columns[:2]))
+    assert same(drawn(band, arrays), drawn(band, columns))
+    # An empty part, a part missing one curve, an all-NaN part and a part of integers.
+    x, low, high = columns
+    nothing = numpy.full(10_000, math.nan)
+    parts = [named((x[:50_000], low[:50_000], high[:50_000])),
+             named((numpy.empty(0), numpy.empty(0), numpy.empty(0))),
+             named((x[50_000:60_000], nothing, high[50_000:60_000])),
+             named((x[60_000:70_000], nothing, nothing)),
+             named((x[70_000:], *(numpy.round(c[70_000:]).astype("int64") for c in (low, high))))]
+    frame = dd.concat([dd.from_pandas(pd.DataFrame(p), npartitions=1) for p in parts])
+    whole = pd.concat([pd.DataFrame(p) for p in parts]).astype(float)
+    draws: list[tuple[Draw, tuple[str, ...]]] = [(line, NAMES[:2]), (band, NAMES)]
+    for draw, names in draws:
+        expected = drawn(draw, [whole[name].to_numpy() for name in names])
+        assert same(drawn(draw, [frame[name] for name in names]), expected)
 
 
 def test_refusals_name_the_fault(client: Any) -> None:
@@ -164,6 +227,38 @@ def test_refusals_name_the_fault(client: Any) -> None:
         Figure().add_axes(x=Scale.log()).line("t", "v", data=good)
     with pytest.raises(TypeError, match="column names"):
         Figure().add_axes().line(good["t"], [1.0, 2.0], data=good)
+
+
+def test_band_refusals_name_the_fault(client: Any) -> None:
+    da = pytest.importorskip("dask.array")
+    dd = pytest.importorskip("dask.dataframe")
+    pd = pytest.importorskip("pandas")
+    pl = pytest.importorskip("polars")
+    duckdb = pytest.importorskip("duckdb")
+    refused = [
+        (([1.0, 3.0, 2.0], [0.0] * 3, [1.0] * 3), "x decreases"),
+        (([1.0, 2.0, 3.0], [0.0, math.nan, 0.0], [1.0, 1.0, math.inf]),
+         "high holds inf; values must be finite"),
+        # NaN on either side passes, though Polars and DuckDB sort it above every number.
+        (([1.0, 2.0, 3.0], [math.nan, 2.0, 1.0], [0.0, math.nan, 0.5]),
+         "low holds 1; high holds 0.5 there, and low must not exceed high"),
+    ]
+    for columns, message in refused:
+        frame = pd.DataFrame(named(columns))
+        for data in (dd.from_pandas(frame, npartitions=2), pl.from_pandas(frame).lazy(),
+                     duckdb.from_df(frame)):
+            figure = Figure()
+            with pytest.raises(DataError, match=message):
+                band(figure.add_axes(), *NAMES, data)
+            assert same(figure.to_svg(), EMPTY_AXES())
+    values = numpy.arange(6.0)
+    figure = Figure()
+    ax = figure.add_axes()
+    with pytest.raises(ValueError, match=r"x and high are split differently \(3 and 2 parts\)"):
+        band(ax, *(da.from_array(values, chunks=size) for size in (2, 2, 3)))
+    with pytest.raises(TypeError, match="x is a dask.*, low is a numpy.ndarray and high is a dask"):
+        band(ax, *(da.from_array(values, chunks=2) if k != 1 else values for k in range(3)))
+    assert same(figure.to_svg(), EMPTY_AXES())
 
 
 def test_axes_the_reduction_cannot_match_are_refused_when_drawn(client: Any) -> None:
@@ -231,14 +326,14 @@ def test_scatter_reads_every_point_up_to_its_limit(client: Any,
         Figure().add_axes().step(data["t"], data["v"])
 
 
-@pytest.mark.parametrize("points, draw, grid", CASES[:5] + [CASES[7]])
+@pytest.mark.parametrize("points, draw, grid", CASES[:5] + [CASES[7]] + BANDS)
 def test_duckdb_relations_draw_as_in_memory(points: Callable[[int, int], Any], draw: Any,
                                             grid: int) -> None:
     duckdb = pytest.importorskip("duckdb")
     pd = pytest.importorskip("pandas")
-    x, y = points(200_000, 9)
-    relation = duckdb.from_df(pd.DataFrame({"t": x, "v": y}))
-    assert same(drawn(draw, "t", "v", grid, data=relation), drawn(draw, x, y, grid))
+    columns = named(points(200_000, 9))
+    relation = duckdb.from_df(pd.DataFrame(columns))
+    assert same(drawn(draw, columns, grid, data=relation), drawn(draw, columns.values(), grid))
 
 
 def test_duckdb_queries_set_the_order_and_refusals_name_the_fault() -> None:
@@ -249,9 +344,9 @@ def test_duckdb_queries_set_the_order_and_refusals_name_the_fault() -> None:
     connection = duckdb.connect()
     connection.register("shuffled", shuffled)
     ordered = connection.sql('SELECT t AS "when", v FROM shuffled ORDER BY t')
-    assert same(drawn(line, "when", "v", data=ordered), drawn(line, x, y))
-    assert same(drawn(scatter, "t", "v", data=connection.sql("SELECT * FROM shuffled")),
-                drawn(scatter, shuffled["t"].to_numpy(), shuffled["v"].to_numpy()))
+    assert same(drawn(line, ("when", "v"), data=ordered), drawn(line, (x, y)))
+    assert same(drawn(scatter, ("t", "v"), data=connection.sql("SELECT * FROM shuffled")),
+                drawn(scatter, (shuffled["t"].to_numpy(), shuffled["v"].to_numpy())))
 
     def relation(t: list[Any], v: list[Any]) -> Any:
         return duckdb.from_df(pd.DataFrame({"t": t, "v": v}))
