@@ -48,7 +48,7 @@ ContinuousScale domain_of(const ContinuousAxisInputs& axis, DataRange range) {
 FittedAxis laid_out(const ContinuousScale& drawn, const AutoTicks& ticks, double floor) {
   const std::vector<double> values = ticks.values();
   return {drawn, positioned(ticks.ticks, drawn), floor, {},
-          positioned(ticks::minor_values(drawn, values), drawn)};
+          positioned(scale::minor_values(drawn, values), drawn)};
 }
 
 FittedAxis automatic(const ContinuousAxisInputs& axis, std::optional<DataRange> range,
@@ -125,7 +125,7 @@ FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<D
   }
   fit.ticks = positioned(chosen.ticks, drawn);
   // Explicit ticks on a time axis carry no calendar step to cut.
-  if (!axis.time) fit.minor_ticks = positioned(ticks::minor_values(drawn, values), drawn);
+  if (!axis.time) fit.minor_ticks = positioned(scale::minor_values(drawn, values), drawn);
   return fit;
 }
 

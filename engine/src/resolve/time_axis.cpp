@@ -34,7 +34,7 @@ std::pair<Instant, Instant> widened(Instant low, Instant high) {
 FittedAxis fitted(const TimeAxisFit& fit, const ContinuousScale& drawn) {
   const std::vector<double> majors = fit.ticks.values();
   return {drawn, positioned(fit.ticks.ticks, drawn), fit.tick_domain.low, fit.context,
-          positioned(ticks::minor_instants(drawn, fit.step, majors), drawn)};
+          positioned(scale::minor_instants(drawn, fit.step, majors), drawn)};
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "scale/log_math.h"
 #include "scale/tolerance.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 namespace {
 
@@ -39,8 +39,8 @@ std::optional<double> even_step(std::span<const double> values) {
 
 // Fifths when a fifth of the step is 1, 2 or 5 times a power of ten, else halves.
 int divisions(double step) {
-  const double scale = std::pow(10.0, std::floor(std::log10(step)));
-  const double leading = std::round(step / scale / kStepDigits) * kStepDigits;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(step)));
+  const double leading = std::round(step / magnitude / kStepDigits) * kStepDigits;
   return leading == 1 || leading == 2.5 || leading == 5 || leading == 10 ? 5 : 2;
 }
 
@@ -193,4 +193,4 @@ std::vector<double> minor_instants(const ContinuousScale& drawn, const CalendarS
   return apart_from(std::move(out), majors, drawn);
 }
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

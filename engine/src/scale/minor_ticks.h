@@ -9,7 +9,7 @@
 #include "calendar/calendar_step.h"
 #include "scale/continuous_scale.h"
 
-namespace lodra::ticks {
+namespace lodra::scale {
 
 // Evenly spaced majors (`majors` increasing) split each step in fifths when a fifth of it is
 // round (steps 1, 2.5 and 5 times a power of ten), else in halves (2 → 1, 4 → 2), and continue
@@ -30,4 +30,4 @@ std::vector<double> minor_instants(const ContinuousScale& drawn,
                                    const calendar::CalendarStep& major,
                                    std::span<const double> majors);
 
-}  // namespace lodra::ticks
+}  // namespace lodra::scale

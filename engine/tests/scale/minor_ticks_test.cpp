@@ -70,7 +70,7 @@ TEST(MinorTicks, NumbersBetweenMajorsByTheirStep) {
        {1e-100, 1e-50, 1, 1e50, 1e100}, {}},
   };
   for (const Case& c : cases) {
-    expect_minors(ticks::minor_values(c.drawn, c.majors), c.minors, c.drawn, c.majors, c.name);
+    expect_minors(scale::minor_values(c.drawn, c.majors), c.minors, c.drawn, c.majors, c.name);
   }
 }
 
@@ -86,7 +86,7 @@ TEST(MinorTicks, HostileMajorsGiveFewOrNone) {
       {{Log, 10, 1e-300, 1e300}, {1e-300, 1e300}},
   };
   for (const Case& c : cases) {
-    EXPECT_LE(ticks::minor_values(c.drawn, c.majors).size(), 12u * (c.majors.size() + 1));
+    EXPECT_LE(scale::minor_values(c.drawn, c.majors).size(), 12u * (c.majors.size() + 1));
   }
 }
 
@@ -105,7 +105,7 @@ TEST(MinorTicks, CalendarStepsSplitIntoAlignedParts) {
       {{Microsecond, 1}, std::nullopt},         {{Microsecond, 20}, CalendarStep{Microsecond, 10}},
   };
   for (const Case& c : cases) {
-    std::optional<CalendarStep> got = ticks::minor_step(c.major);
+    std::optional<CalendarStep> got = scale::minor_step(c.major);
     ASSERT_EQ(got.has_value(), c.minor.has_value()) << c.major.count;
     if (!got) continue;
     EXPECT_EQ(got->unit, c.minor->unit) << c.major.count;
@@ -115,7 +115,7 @@ TEST(MinorTicks, CalendarStepsSplitIntoAlignedParts) {
   const Instant starts[] = {midnight(1, 1, 1), midnight(1999, 12, 27), midnight(2024, 2, 29),
                             midnight(9000, 7, 1) + 5 * calendar::kHour};
   for (const CalendarStep& major : calendar::calendar_steps()) {
-    std::optional<CalendarStep> minor = ticks::minor_step(major);
+    std::optional<CalendarStep> minor = scale::minor_step(major);
     if (!minor) continue;
     const double parts = major.nominal() / minor->nominal();
     EXPECT_TRUE(parts >= 2 && parts <= 12) << static_cast<int>(major.unit) << " " << major.count;
@@ -154,7 +154,7 @@ TEST(MinorTicks, InstantsOnTheMinorStepsBoundaries) {
   };
   for (const Case& c : cases) {
     const ContinuousScale drawn{Linear, 10, c.low, c.high};
-    expect_minors(ticks::minor_instants(drawn, c.major, c.majors), c.minors, drawn, c.majors,
+    expect_minors(scale::minor_instants(drawn, c.major, c.majors), c.minors, drawn, c.majors,
                   c.name);
   }
 }
