@@ -127,6 +127,10 @@ def mark_calls(v):
         "vline": lambda: ((v.pick([v.float(), v.text()]),), line_style()),
         "hspan": lambda: ((v.float(), v.float()), filled()),
         "vspan": lambda: ((v.float(), v.float()), filled()),
+        "annotate": lambda: ((v.text(), v.pick([v.float(), v.text()]), v.float()),
+                             {"dx": v.float(), "dy": v.float(),
+                              "align": v.pick(["center", "top_left", "right", v.named()]),
+                              "arrow": v.pick([True, False]), "backdrop": v.pick([True, False])}),
     }
     name = v.pick(sorted(table))
     args, kwargs = table[name]()

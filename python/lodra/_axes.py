@@ -6,7 +6,7 @@ import math
 from array import array
 from collections.abc import Iterator, Mapping, Sequence
 from contextlib import contextmanager
-from typing import TYPE_CHECKING, Any, cast
+from typing import TYPE_CHECKING, Any, Literal, cast, get_args
 
 from lodra import _lodra_plus
 from lodra._arguments import describe, flag, integer, number, string, valid_text
@@ -16,7 +16,7 @@ from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._dates import Dates, Duration, Moment, holds_dates, micros_of
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
 from lodra._foreign import is_partitioned
-from lodra._errors import data_error
+from lodra._errors import data_error, style_error
 from lodra._lodra import MAX_BINS
 from lodra._matrix import (
     Cells, Matrix, edges, grid_edges, grid_side, matrix, names_or_edges, row_names)
@@ -35,6 +35,22 @@ if TYPE_CHECKING:
 
 _LABEL_FITS = {"one_line": 0, "wrap": 1, "rotate": 2, "auto": 3}
 _ANGLE = 4
+
+AnnotationAlign = Literal["center", "left", "right", "top", "bottom", "top_left", "top_right",
+                          "bottom_left", "bottom_right"]
+"""The point of an annotation's text that lands on its (offset) position."""
+_ANCHORS: tuple[str, ...] = get_args(AnnotationAlign)
+
+
+def _anchor_code(align: str, call: str) -> int:
+    if isinstance(align, str) and align in _ANCHORS:
+        return _ANCHORS.index(align)
+    names = ", ".join(repr(name) for name in _ANCHORS)
+    if isinstance(align, str):
+        raise style_error(call, "align", f"align is {align!r}; no alignment has that name.",
+                          f"pass one of {names}.")
+    raise TypeError(f"{call}: align is {describe(align)}; pass one of {names}.")
+
 
 class Axes:
     """One panel of a figure: its scales, labels, limits, ticks, legend and marks.
@@ -283,7 +299,7 @@ class Axes:
             self._native.y_error_bars(self._row, self._col, along(x_time, x, call, "x", x_values),
                                       *self._limits(call, low, high, y_time),
                                       *self._key(call, label, color),
-                                      size_spec(width, call, "width"), self._flag(call, caps))
+                                      size_spec(width, call, "width"), self._flag(call, "caps", caps))
 
     def x_error_bars(self, y: Numbers, low: Numbers, high: Numbers, *, label: str = "",
                      color: ColorLike = Color.AUTO, width: SizeLike = Size.AUTO,
@@ -294,7 +310,7 @@ class Axes:
             self._native.x_error_bars(self._row, self._col, along(y_time, y, call, "y"),
                                       *self._limits(call, low, high, x_time),
                                       *self._key(call, label, color),
-                                      size_spec(width, call, "width"), self._flag(call, caps))
+                                      size_spec(width, call, "width"), self._flag(call, "caps", caps))
 
     def stacked_area(self, x: XValues | Any, series: SeriesData | None = None) -> None:
         """Adds areas stacked over shared x values, one per series. `series` is a mapping
@@ -312,7 +328,8 @@ class Axes:
             color: ColorLike = Color.AUTO, width: Duration | None = None) -> None:
         """Adds one bar per category; or, given dates, one bar per date on a time axis over
         the period from it: `width` long, or one calendar step (the coarsest that every date
-        starts and no period runs past the next date: a day, a month, a quarter...)."""
+        starts and no period runs past the next date: a day, a month, a quarter...). A bar
+        covers the middle 0.72 of its period, as a category bar covers its slot."""
         call = "Axes.bar()"
         key = self._key(call, label, color)
         if not holds_dates(categories):
@@ -538,6 +555,41 @@ class Axes:
         self._native.vspan(self._row, self._col, along_one(time, low, call, "low"),
                            along_one(time, high, call, "high"), *self._key(call, label, color))
 
+    # Annotations.
+
+    def annotate(self, text: str, x: Moment | str, y: Moment, *, dx: float = 0, dy: float = 0,
+                 align: AnnotationAlign = "center", arrow: bool = False,
+                 backdrop: bool = True) -> None:
+        """Writes the one-line `text` on the plot at the data position (`x`, `y`): `x` a
+        number, a date on a time axis or a category's name, `y` a number or a date. The text
+        moves `dx` points right and `dy` points up from there, and `align` names the point of
+        the text that lands on the moved position: "center", the middle of an edge ("left":
+        the text starts there, "right", "top", "bottom") or a corner ("top_left", "top_right",
+        "bottom_left", "bottom_right"). `arrow` draws an arrow from the text to the position
+        (it needs dx or dy); `backdrop` puts a box of the theme's background behind the text,
+        so that it reads over the data.
+
+        Annotations belong to the plot: one whose position lies outside the axes' limits is
+        not drawn (as a mark there is clipped away), and the text of the others is kept
+        inside the plot, moved the least it takes (the arrow still reaches the position). A
+        text wider or taller than the plot cannot be kept inside, and drawing the figure then
+        fails with a `StyleError`, as any text that does not fit.
+
+        >>> from lodra import Figure
+        >>> ax = Figure().add_axes()
+        >>> ax.line([1, 2, 3, 4], [2.0, 5.0, 3.0, 4.0])
+        >>> ax.annotate("peak", 2, 5.0, dx=20, dy=-10, align="left", arrow=True)
+        """
+        call = "Axes.annotate()"
+        x_time, y_time = self._time_axes()
+        at = (valid_text(x, call, "x") if isinstance(x, str)
+              else along_one(x_time, x, call, "x"))
+        self._native.plus("annotate", self._row, self._col, string(text, call, "text"), at,
+                          along_one(y_time, y, call, "y"), number(dx, call, "dx"),
+                          number(dy, call, "dy"), _anchor_code(align, call),
+                          self._flag(call, "arrow", arrow),
+                          self._flag(call, "backdrop", backdrop))
+
     # Conversions shared by the marks.
 
     def _add_bars(self, kind: str, call: str, categories: Any, series: SeriesData | None,
@@ -632,10 +684,10 @@ class Axes:
         return code(Marker, marker, call, "marker"), size_spec(size, call, "size")
 
     @staticmethod
-    def _flag(call: str, value: bool) -> bool:
+    def _flag(call: str, name: str, value: bool) -> bool:
         if isinstance(value, bool):
             return value
-        raise TypeError(f"{call}: caps is {describe(value)}; pass True or False.")
+        raise TypeError(f"{call}: {name} is {describe(value)}; pass True or False.")
 
     @staticmethod
     def _groups(call: str, categories: Names | Mapping[str, Numbers],

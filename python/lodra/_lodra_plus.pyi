@@ -54,3 +54,6 @@ def density_counts(x: _Floats, y: _Floats, x_bins: int, x_size: float | None,
                    x_low: float | None, x_high: float | None, y_bins: int,
                    y_size: float | None, y_low: float | None, y_high: float | None
                    ) -> tuple[bytes, tuple[float, float, int], tuple[float, float, int]]: ...
+
+def annotate(figure: Figure, row: int, col: int, text: str, x: str | float, y: float, dx: float,
+             dy: float, anchor: int, arrow: bool, backdrop: bool) -> None: ...

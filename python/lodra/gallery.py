@@ -1,6 +1,6 @@
 """The lodra gallery: every kind of mark, every legend style, grids with shared axes, log,
-category and time axes, heatmaps, in the three themes, written as SVG and PNG (and, in the
-first theme, as PDF) with an index.html showing them.
+category and time axes, annotations, heatmaps, in the three themes, written as SVG and PNG
+(and, in the first theme, as PDF) with an index.html showing them.
 
 Run it as ``python -m lodra.gallery OUT_DIR``; it prints each file it writes.
 """
@@ -315,8 +315,37 @@ def matrices(theme: Theme) -> Figure:
     return fig
 
 
+def annotated(theme: Theme) -> Figure:
+    """A time series with notes: the day of a launch, the peak it led to, and an outage,
+    each with an arrow to its day."""
+    import numpy  # the dates of this chart are numpy's
+
+    fig = Figure(theme=theme)
+    fig.title("Annotated time series")
+    fig.subtitle("notes at data positions, offset in points, with arrows and backdrops")
+    days = numpy.arange("2024-01-01", "2024-07-01", dtype="datetime64[D]")
+    t = numpy.arange(days.size, dtype=float)
+    launch = 70
+    after = numpy.clip(t - launch, 0, None)
+    users = (1.2 + 0.003 * t + 3.0 * after / 12 * numpy.exp(1 - after / 12)
+             + 0.8 * (1 - numpy.exp(-after / 25)) + numpy.array(normal(11, days.size, spread=0.05)))
+    outage = 130
+    users[outage] -= 0.8
+    ax = fig.add_axes()
+    ax.line(days, users, label="daily users")
+    ax.ylabel("million users")
+    peak = int(numpy.argmax(users))
+    ax.annotate("launch", days[launch], float(users[launch]), dx=-10, dy=40, align="right",
+                arrow=True)
+    ax.annotate(f"peak: {users[peak]:.2f} M", days[peak], float(users[peak]), dx=30, dy=-6,
+                align="left", arrow=True)
+    ax.annotate("outage", days[outage], float(users[outage]), dy=-30, arrow=True)
+    return fig
+
+
 CHARTS: list[Chart] = [lines, points, bars, whiskers, distributions, intervals, references,
-                       legends, shared, log_axes, numbers, long_labels, time_series, matrices]
+                       legends, shared, log_axes, numbers, long_labels, time_series, annotated,
+                       matrices]
 THEMES = {"pigment": Theme.pigment, "graphite": Theme.graphite, "midnight": Theme.midnight}
 
 

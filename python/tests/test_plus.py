@@ -74,10 +74,10 @@ def test_functions_describe_themselves():
     assert str(inspect.signature(plus.map_colors)) == (
         "(values, palette, log, low, high, center)")
     assert [name for name in vars(plus) if not name.startswith("__")] == [
-        "add_axes", "axes_at", "axes_summary", "check_color_scale", "check_tick_format",
-        "date_instants", "density_counts", "grouped_bar", "heatmap", "hist_counts", "map_colors",
-        "minor_ticks", "pdf_for_file", "period_bars", "stacked_bar", "time_scale", "to_pdf",
-        "xlim", "xtick_format", "xtick_labels", "ylim", "ytick_format"]
+        "add_axes", "annotate", "axes_at", "axes_summary", "check_color_scale",
+        "check_tick_format", "date_instants", "density_counts", "grouped_bar", "heatmap",
+        "hist_counts", "map_colors", "minor_ticks", "pdf_for_file", "period_bars", "stacked_bar",
+        "time_scale", "to_pdf", "xlim", "xtick_format", "xtick_labels", "ylim", "ytick_format"]
 
 
 TIME = (3, 10.0)

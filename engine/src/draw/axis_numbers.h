@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "model/shared_data.h"
 #include "resolve/axis_resolution.h"
 
 namespace lodra::draw {
@@ -15,5 +16,9 @@ std::vector<double> axis_numbers(const resolve::ResolvedAxis& axis,
 
 // One value's axis coordinate.
 double axis_number(const resolve::ResolvedAxis& axis, double value);
+
+// A number's or a category name's axis coordinate; not-a-number for a name that is not among
+// the categories, or a value of the wrong kind for the axis.
+double axis_position(const resolve::ResolvedAxis& axis, const AxisValue& value);
 
 }  // namespace lodra::draw

@@ -10,7 +10,7 @@
 namespace lodra::draw {
 
 double group_width(std::size_t count) {
-  return 0.72 * (count == 0 ? 1.0 : 1.0 / static_cast<double>(count));
+  return kBarSlotFraction * (count == 0 ? 1.0 : 1.0 / static_cast<double>(count));
 }
 
 Group category_group(std::size_t axis_index, std::size_t count) {

@@ -16,6 +16,9 @@
 
 namespace lodra::draw {
 
+// The part of its slot (a category, or a period on a time axis) a bar or group of bars covers.
+inline constexpr double kBarSlotFraction = 0.72;
+
 // The normalized x span [left, left + width] of the bars of category `axis_index` of `count`
 // on the axis: 0.72 of the category's slot, centred in it (the whole axis when count is 0).
 struct Group {

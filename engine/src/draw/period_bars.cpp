@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "draw/bar_frame.h"
 #include "draw/bar_span.h"
 #include "draw/bin_painter.h"
 
@@ -17,7 +18,8 @@ void mark_items(const PanelContext& panel, const resolve::PeriodBars& mark,
   const BarSpan x(panel.clip.x, *x_scale);
   const BarSpan y(panel.clip.y, *y_scale);
   const double baseline = y.baseline(panel.axes.y.baseline);
-  BinPainter painter(panel.clip, x, y, baseline, x.units(std::fmax(panel.theme.hist_gap, 0.0f)),
+  // Bars stand apart as category bars do, each centred in its period.
+  BinPainter painter(panel.clip, x, y, baseline, 0.0,
                      panel.theme.fill_style == FillStyle::Gradient);
   const std::vector<double>& starts = *mark.starts;
   const std::vector<double>& ends = *mark.ends;
@@ -29,7 +31,8 @@ void mark_items(const PanelContext& panel, const resolve::PeriodBars& mark,
     std::optional<double> right = x.axis_value(ends[i]);
     std::optional<double> top = y.axis_value(heights[i]);
     if (!left || !right || !top) continue;
-    painter.add(*left, *right, heights[i]);
+    const double margin = (*right - *left) * (1 - kBarSlotFraction) / 2;
+    painter.add(*left + margin, *right - margin, heights[i]);
     if (std::fabs(*top - baseline) > std::fabs(tallest - baseline)) tallest = *top;
   }
   if (!painter.empty()) painter.push(mark.color, tallest, items);

@@ -1,25 +1,11 @@
 #include "draw/rules.h"
 
 #include <algorithm>
-#include <string>
-#include <variant>
 
 #include "draw/axis_numbers.h"
-#include "draw/mapping.h"
 #include "draw/plot_units.h"
 
 namespace lodra::draw {
-
-namespace {
-
-// A vline's number or category name as an x axis coordinate.
-double x_position(const resolve::ResolvedAxis& x, const AxisValue& value) {
-  if (const double* number = std::get_if<double>(&value)) return axis_number(x, *number);
-  const AxisData name{share_names({std::get<std::string>(value)})};
-  return axis_x(x, name).front();
-}
-
-}  // namespace
 
 scene::StrokeStyle rule_stroke(Rgba color, float width, Dash dash) {
   switch (dash) {
@@ -62,7 +48,7 @@ void rule_layer(const LineClip& clip, const resolve::Resolved& axes,
       rule = rule_item(clip, axis_number(axes.y, line->y), false, line->color, line->width,
                        line->dash);
     } else if (const auto* line = std::get_if<resolve::VLine>(&mark.kind)) {
-      rule = rule_item(clip, x_position(axes.x, line->x), true, line->color, line->width,
+      rule = rule_item(clip, axis_position(axes.x, line->x), true, line->color, line->width,
                        line->dash);
     }
     if (rule) items.push_back(std::move(*rule));

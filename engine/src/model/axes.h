@@ -7,6 +7,7 @@
 
 #include "base/enums.h"
 #include "base/error.h"
+#include "model/annotation.h"
 #include "model/axis_settings.h"
 #include "model/cell_range.h"
 #include "model/marks.h"
@@ -19,6 +20,7 @@ struct Axes {
   Scale y_scale;  // never a category scale
   std::string title, subtitle, xlabel, ylabel;
   std::vector<Mark> marks;  // in the order added: the drawing and legend order
+  std::vector<Annotation> annotations;  // drawn over the marks, in the order added
   // The settings of the axes' share groups; only Figure::set_group replaces them.
   SharedSettings x_settings, y_settings;
   CellRange range;

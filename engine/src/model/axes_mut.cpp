@@ -186,7 +186,8 @@ Status AxesMut::hline(double y, LineStyle style) {
 }
 
 Status AxesMut::vline(AxisValue x, LineStyle style) {
-  LODRA_TRY(check_vline_x("Axes.vline()", axes().x_scale, x));
+  LODRA_TRY(check_reference_x("Axes.vline()", axes().x_scale, x,
+                              "a reference line needs a finite value"));
   return append(VLineMark{std::move(x), std::move(style)});
 }
 
@@ -201,6 +202,13 @@ Status AxesMut::vspan(double low, double high, FilledStyle style) {
                             "vspan needs a numeric x axis; use vline on a category."));
   LODRA_TRY(check_span(context, axes().x_scale, low, high));
   return append(VSpanMark{low, high, std::move(style)});
+}
+
+Status AxesMut::annotate(Annotation note) {
+  LODRA_TRY_ASSIGN(Annotation checked, Annotation::make("Axes.annotate()", axes().x_scale,
+                                                        axes().y_scale, std::move(note)));
+  axes_mut().annotations.push_back(std::move(checked));
+  return {};
 }
 
 Status AxesMut::set_limits(Side side, std::string_view context, double low, double high,

@@ -25,6 +25,8 @@ class AxesMut {
   AxesMut(Figure& figure, std::size_t index) : figure_(&figure), index_(index) {}
 
   const Axes& axes() const { return figure_->axes_[index_]; }
+  const Figure& figure() const { return *figure_; }
+  std::size_t index() const { return index_; }
 
   Status line(AxisData x, SharedFloats y, LineStyle style);
   Status area(AxisData x, SharedFloats y, LineStyle style);
@@ -59,6 +61,8 @@ class AxesMut {
   Status vline(AxisValue x, LineStyle style);
   Status hspan(double low, double high, FilledStyle style);
   Status vspan(double low, double high, FilledStyle style);
+  // Whether a category name is among the categories of the share group is not checked here.
+  Status annotate(Annotation note);
 
   // Makes `side` a time axis (or, undoing that, a linear one) for every axes of its share
   // group; refused when one of them already holds marks on another scale.

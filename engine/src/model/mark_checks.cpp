@@ -373,7 +373,8 @@ Status check_x_error_bars(std::string_view context, const Scale& x_scale, const 
   return check_intervals(context, x_scale, low, high);
 }
 
-Status check_vline_x(std::string_view context, const Scale& x_scale, const AxisValue& x) {
+Status check_reference_x(std::string_view context, const Scale& x_scale, const AxisValue& x,
+                         std::string_view requirement) {
   const double* number = std::get_if<double>(&x);
   if (x_scale.is_category()) {
     if (!number) return {};  // whether the name is a category is known only when drawing
@@ -384,8 +385,7 @@ Status check_vline_x(std::string_view context, const Scale& x_scale, const AxisV
     return fail(ErrorKind::Data, context, "x", kNeedsCategoryXHint,
                 "x holds a category name but the x axis is not a category axis; pass a number.");
   }
-  return check_reference_value(context, "x", "a reference line needs a finite value", *number,
-                               x_scale.is_log());
+  return check_reference_value(context, "x", requirement, *number, x_scale.is_log());
 }
 
 }  // namespace lodra

@@ -76,7 +76,9 @@ inline constexpr std::size_t kMaxHeatmapSide = 32767;
 Status check_heatmap(std::string_view context, const Scale& x_scale, const Scale& y_scale,
                      const AxisData& x, const SharedFloats& y, const SharedFloats& values);
 
-// The x of a vertical reference line: a name on a category axis, a number elsewhere.
-Status check_vline_x(std::string_view context, const Scale& x_scale, const AxisValue& x);
+// The x of a vertical reference line or an annotation: a name on a category axis, a number
+// elsewhere; `requirement` ends the refusal of a number that is not finite.
+Status check_reference_x(std::string_view context, const Scale& x_scale, const AxisValue& x,
+                         std::string_view requirement);
 
 }  // namespace lodra

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/units.h"
+#include "draw/annotations.h"
 #include "draw/chrome.h"
 #include "draw/header_items.h"
 #include "draw/legend_items.h"
@@ -18,8 +19,8 @@ namespace lodra::pipeline {
 
 namespace {
 
-// Each panel in order paints over the ones before it: its chrome, its marks, its legend, then
-// its baseline.
+// Each panel in order paints over the ones before it: its chrome, its marks, its annotations,
+// its legend, then its baseline.
 void append_panels(scene::Scene& scene, const Theme& theme, std::span<const Panel> panels,
                    const FigurePlan& plan) {
   std::size_t count = std::min(panels.size(), plan.panels.size());
@@ -29,6 +30,10 @@ void append_panels(scene::Scene& scene, const Theme& theme, std::span<const Pane
     if (auto marks =
             draw::marks(theme, planned.resolved, frame_of(planned.layout), panels[i].marks)) {
       scene.items.push_back(std::move(*marks));
+    }
+    if (auto notes = draw::annotations(theme, planned.resolved, frame_of(planned.layout),
+                                       panels[i].axes->annotations, panels[i].annotations)) {
+      scene.items.push_back(std::move(*notes));
     }
     if (auto legend = draw::legend(theme, planned.layout)) {
       scene.items.push_back(std::move(*legend));

@@ -47,7 +47,8 @@ std::vector<Panel> panels(const Figure& figure,
     const Axes& axes = figure.axes()[i];
     layout::MeasuredLegend legend = merged ? merged_panel_legend(figure, axes, marks[i], fonts)
                                            : measure_legend(figure, axes, marks[i], fonts);
-    result.push_back({std::move(marks[i]), std::move(legend), &axes});
+    result.push_back({std::move(marks[i]), std::move(legend), &axes,
+                      layout::measure_annotations(figure.theme(), axes.annotations, fonts)});
   }
   return result;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "layout/annotation_box.h"
 #include "layout/figure_header.h"
 #include "layout/legend_measure.h"
 #include "model/axes.h"
@@ -18,6 +19,7 @@ struct Panel {
   std::vector<resolve::ResolvedMark> marks;
   layout::MeasuredLegend legend;
   const Axes* axes = nullptr;
+  std::vector<layout::Label> annotations;  // the text of each of the axes' annotations
 };
 
 // Whether the figure gathers keyed legend entries into its header: several cells and the merged

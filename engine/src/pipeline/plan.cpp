@@ -6,6 +6,7 @@
 
 #include "base/units.h"
 #include "layout/grid_layout.h"
+#include "layout/in_panel.h"
 #include "layout/grid_request.h"
 #include "layout/layout_input.h"
 #include "layout/legend_check.h"
@@ -288,8 +289,7 @@ class Planner {
     for (std::size_t i = 0; i < panels_.size(); ++i) {
       layout::Layout placed = layout::place_panel(inputs_[i], fitting.resolved[i],
                                                   fitting.bands[i], fitting.slots[i]);
-      place_best_legend(figure_.theme(), panels_[i].legend, fitting.resolved[i],
-                        panels_[i].marks, placed);
+      place_best_legend(figure_.theme(), panels_[i], fitting.resolved[i], placed);
       plan.panels.push_back({std::move(fitting.resolved[i]), std::move(placed)});
     }
     LODRA_TRY(check_fit(plan));
@@ -303,8 +303,18 @@ class Planner {
       const layout::Layout& placed = plan.panels[i].layout;
       LODRA_TRY(single_ ? layout::check_legend(inputs_[i], placed, true)
                         : check_grid_panel(inputs_[i], placed));
+      LODRA_TRY(annotations_fit(i, placed.plot));
     }
     return {};
+  }
+
+  // Whether every annotation of panel `i` fits inside its plot; on a grid the error names the
+  // panel's cell.
+  Status annotations_fit(std::size_t i, const layout::Rect& plot) const {
+    Status fits = layout::check_annotations_fit(context_, panels_[i].annotations, plot);
+    if (fits || single_) return fits;
+    const CellRange& range = panels_[i].axes->range;
+    return std::unexpected(layout::in_panel(range.row, range.col, std::move(fits).error()));
   }
 
   const Figure& figure_;

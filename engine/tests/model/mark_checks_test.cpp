@@ -387,6 +387,9 @@ TEST(MarkChecks, ErrorBars) {
 
 TEST(MarkChecks, VlineX) {
   const char* c = "Axes.vline()";
+  auto check_vline_x = [](const char* context, const Scale& scale, const AxisValue& x) {
+    return check_reference_x(context, scale, x, "a reference line needs a finite value");
+  };
   run({
       {"name on a category axis", [&] { return check_vline_x(c, kCategory, AxisValue{"z"}); }, {}},
       {"number on a category axis", [&] { return check_vline_x(c, kCategory, AxisValue{1.0}); },

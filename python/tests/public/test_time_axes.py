@@ -258,13 +258,27 @@ def test_scales_by_name_and_repr() -> None:
 
 
 def test_bars_on_a_time_axis_stand_on_their_periods() -> None:
+    """Each bar covers the middle 0.72 of its month, as category bars cover their slots."""
     fig = Figure(width=6, height=3)
     ax = fig.add_axes()
     months = np.array(["2024-01", "2024-02", "2024-03", "2024-04"], dtype="datetime64[M]")
-    ax.bar(months, [3.0, 4.0, 2.0, 5.0], label="sales")
+    ax.bar(months, [3.0, 4.0, 2.0, 5.0], label="sales", color="#123456")
+    ax.xlim(np.datetime64("2024-01-01"), np.datetime64("2024-05-01"))
     texts = drawn_texts(fig)
     assert {"Jan", "Feb", "Mar", "Apr"} <= set(texts)
     assert "2024" in texts
+    svg = fig.to_svg()
+    (left, width), = [(float(x), float(w)) for x, w in re.findall(
+        r'<clipPath[^>]*><rect x="([-\d.]+)" y="[-\d.]+" width="([\d.]+)"', svg)]
+    bars = re.search(r'<path d="([^"]*)"[^>]*fill="#123456"', svg)
+    assert bars is not None
+    xs = [float(x) for x in re.findall(r"[ML]([-\d.]+) ", bars.group(1))]
+    drawn = [(min(xs[i:i + 4]), max(xs[i:i + 4])) for i in range(0, len(xs), 4)]
+    days = np.cumsum([0, 31, 29, 31, 30])  # 2024 is a leap year
+    page = [left + width * d / days[-1] for d in days]
+    for (start, end), low, high in zip(drawn, page, page[1:]):
+        assert (start + end) / 2 == pytest.approx((low + high) / 2, abs=0.002)
+        assert end - start == pytest.approx(0.72 * (high - low), abs=0.002)
 
 
 @pytest.mark.parametrize("width, message", [
