@@ -72,7 +72,8 @@ class GridLines(enum.Enum):
 
 
 class SvgText(enum.Enum):
-    """How an SVG holds its text: as glyph outlines (exact everywhere) or as editable text."""
+    """How an SVG or PDF holds its text: as glyph outlines (exact everywhere) or as editable
+    text (in a PDF, its glyphs embedded as subset fonts)."""
 
     OUTLINES = 0
     EDITABLE = 1

@@ -141,10 +141,14 @@ class Figure:
         svg: str = self._native.to_svg(code(SvgText, text, "Figure.to_svg()", "text"))
         return svg
 
-    def to_pdf(self) -> bytes:
-        """The figure as a one-page PDF of its size, vector throughout, its text as glyph
-        outlines (the document needs no fonts). The same figure gives the same bytes."""
-        return _lodra_plus.to_pdf(self._native.drawable())
+    def to_pdf(self, text: SvgText | str = SvgText.OUTLINES) -> bytes:
+        """The figure as a one-page PDF of its size, vector throughout. Its text is drawn as
+        glyph outlines (the default: the document needs no fonts, but its text cannot be
+        selected) or, with `text="editable"`, as text whose glyphs are embedded as subset fonts,
+        so that readers select, search and copy it. The same figure gives the same bytes."""
+        mode = code(SvgText, text, "Figure.to_pdf()", "text")
+        pdf: bytes = _lodra_plus.to_pdf(self._native.drawable(), mode)
+        return pdf
 
     def save_png(self, path: str | os.PathLike[str], dpi: int = DEFAULT_DPI) -> None:
         """Writes the figure to `path` as a PNG image at `dpi` pixels per inch."""
@@ -158,22 +162,24 @@ class Figure:
         document = self._native.svg_for_file(code(SvgText, text, call, "text"))
         write_atomically(path, document.encode("utf-8"), call)
 
-    def save_pdf(self, path: str | os.PathLike[str]) -> None:
-        """Writes the figure to `path` as a one-page PDF (see `to_pdf`)."""
-        pdf = _lodra_plus.pdf_for_file(self._native.drawable())
-        write_atomically(path, pdf, "Figure.save_pdf()")
+    def save_pdf(self, path: str | os.PathLike[str],
+                 text: SvgText | str = SvgText.OUTLINES) -> None:
+        """Writes the figure to `path` as a one-page PDF, its text as `text` (see `to_pdf`)."""
+        call = "Figure.save_pdf()"
+        pdf = _lodra_plus.pdf_for_file(self._native.drawable(), code(SvgText, text, call, "text"))
+        write_atomically(path, pdf, call)
 
     def save(self, path: str | os.PathLike[str], *, dpi: int = DEFAULT_DPI,
              text: SvgText | str = SvgText.OUTLINES) -> None:
         """Writes the figure to `path` in the format its suffix names: ".png" (at `dpi`),
-        ".svg" (with `text`) or ".pdf", in any case."""
+        ".svg" or ".pdf" (each with `text`), in any case."""
         suffix = os.path.splitext(os.fspath(path))[1].lower()
         if suffix == ".png":
             self.save_png(path, dpi)
         elif suffix == ".svg":
             self.save_svg(path, text)
         elif suffix == ".pdf":
-            self.save_pdf(path)
+            self.save_pdf(path, text)
         else:
             raise ValueError(f"Figure.save(): path {os.fspath(path)!r} ends in "
                              f"{suffix or 'no suffix'!r}; use .png, .svg or .pdf, or call "

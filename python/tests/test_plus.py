@@ -51,7 +51,8 @@ def test_axes_summary_lists_cells_scales_and_marks_in_figure_order():
      "axes_summary() argument 'figure' must be Figure, not Theme"),
     (lambda: plus.axes_summary(), TypeError,
      "axes_summary() missing required argument 'figure' (pos 1)"),
-    (lambda: plus.to_pdf(b"%PDF"), TypeError, "to_pdf() argument 'figure' must be Figure, not bytes"),
+    (lambda: plus.to_pdf(b"%PDF", 0), TypeError,
+     "to_pdf() argument 'figure' must be Figure, not bytes"),
     (lambda: plus.pdf_for_file(), TypeError,
      "pdf_for_file() missing required argument 'figure' (pos 1)"),
 ])
@@ -64,8 +65,9 @@ def test_functions_refuse_what_is_not_a_figure(call, exception, message):
 def test_functions_describe_themselves():
     assert str(inspect.signature(plus.axes_summary)) == "(figure)"
     assert plus.axes_summary.__doc__.startswith("The axes of `figure` in order")
-    assert str(inspect.signature(plus.pdf_for_file)) == "(figure)"
-    assert plus.to_pdf.__doc__ == "Renders `figure` as a one-page PDF, its text as glyph outlines."
+    assert str(inspect.signature(plus.pdf_for_file)) == "(figure, text)"
+    assert plus.to_pdf.__doc__ == (
+        "Renders `figure` as a one-page PDF, with text as `text` (an `SvgText` value).")
     assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
     assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit, angle)"
     assert str(inspect.signature(plus.minor_ticks)) == "(figure, row, col, x, y)"

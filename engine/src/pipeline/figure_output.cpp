@@ -1,6 +1,7 @@
 #include "pipeline/figure_output.h"
 
 #include "pipeline/figure_scene.h"
+#include "pipeline/font_glyph_source.h"
 #include "render/pdf_writer.h"
 #include "render/png_raster.h"
 #include "render/svg_writer.h"
@@ -22,10 +23,12 @@ Result<std::string> to_svg(const Figure& figure, SvgText text) {
   return render::render_svg(page, text);
 }
 
-Result<std::vector<std::uint8_t>> to_pdf(const Figure& figure) {
-  LODRA_TRY_ASSIGN(scene::Scene page,
-                   figure_scene(figure, text::FontLibrary::global(), "Figure.to_pdf()"));
-  return render::render_pdf(page);
+Result<std::vector<std::uint8_t>> to_pdf(const Figure& figure, SvgText text) {
+  const text::FontLibrary& fonts = text::FontLibrary::global();
+  LODRA_TRY_ASSIGN(scene::Scene page, figure_scene(figure, fonts, "Figure.to_pdf()"));
+  if (text == SvgText::Outlines) return render::render_pdf(page);
+  FontGlyphSource glyphs(fonts);
+  return render::render_pdf(page, &glyphs);
 }
 
 }  // namespace lodra::pipeline

@@ -15,7 +15,8 @@ namespace lodra::pipeline {
 Result<std::vector<std::uint8_t>> to_png(const Figure& figure, std::int64_t dpi);
 // The SVG document, its text as glyph outlines or as editable text.
 Result<std::string> to_svg(const Figure& figure, SvgText text);
-// The PDF file: one page, text as glyph outlines.
-Result<std::vector<std::uint8_t>> to_pdf(const Figure& figure);
+// The PDF file: one page, its text as glyph outlines or as editable text (selectable and
+// copyable, its glyphs embedded as subset fonts).
+Result<std::vector<std::uint8_t>> to_pdf(const Figure& figure, SvgText text);
 
 }  // namespace lodra::pipeline

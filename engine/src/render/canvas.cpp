@@ -122,6 +122,7 @@ void Canvas::leaf(const scene::Item& item, const ClipState& clip) {
     if (text->color.a == 0 || !scene::is_valid(text->origin)) return;
     std::optional<scene::NormalizedPath> outline = scene::normalize_path(text->outline);
     if (!outline || !can_show(path_bounds(*outline), 0)) return;
+    if (text_setter_) return text_setter_->set(cr, *text);
     set_solid_paint(cr, text->color);
     trace_path(cr, *outline);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);

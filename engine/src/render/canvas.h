@@ -18,6 +18,13 @@ namespace lodra::render {
 // A clip in device units (pixels, or points on a page), absent when nothing clips.
 using ClipState = std::optional<scene::Bounds>;
 
+// Sets a text item as text, in place of filling its outline.
+class TextSetter {
+ public:
+  virtual ~TextSetter() = default;
+  virtual void set(cairo_t* context, const scene::Text& text) = 0;
+};
+
 class Canvas {
  public:
   // Absent when the rasterizer cannot be set up over the pixmap. `threads` bounds the
@@ -30,6 +37,10 @@ class Canvas {
   // Paints items in order; groups are entered up to depth 255 and clip their children.
   void items(std::span<const scene::Item> items, const ClipState& clip, int depth);
   void leaf(const scene::Item& item, const ClipState& clip);
+
+  // From now on, text items are set by `setter` (which must outlive the canvas's painting), not
+  // filled as outlines.
+  void set_text_with(TextSetter& setter) { text_setter_ = &setter; }
 
   // False once the rasterizer has failed (it then draws nothing more).
   bool healthy() const;
@@ -66,6 +77,7 @@ class Canvas {
   std::uint32_t height_;
   unsigned threads_;
   ClipState mask_;  // the clip installed on the context
+  TextSetter* text_setter_ = nullptr;  // null: text is filled as outlines
 };
 
 }  // namespace lodra::render

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "render/canvas.h"
+#include "render/embedded_text.h"
 #include "render/raster_paint.h"
 
 namespace lodra::render {
@@ -33,8 +35,8 @@ std::unexpected<Error> surface_error(cairo_status_t status) {
 }
 
 // Draws the scene on a page whose bytes go to `out`, and finishes the document.
-cairo_status_t write_page(const scene::Scene& scene, double width, double height,
-                          std::vector<std::uint8_t>& out) {
+cairo_status_t write_page(const scene::Scene& scene, GlyphSource* text_glyphs, double width,
+                          double height, std::vector<std::uint8_t>& out) {
   CairoSurface surface(cairo_pdf_surface_create_for_stream(append_bytes, &out, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     return cairo_surface_status(surface.get());
@@ -48,6 +50,8 @@ cairo_status_t write_page(const scene::Scene& scene, double width, double height
   Canvas canvas = Canvas::over_page(CairoTarget{std::move(surface), std::move(context)},
                                     static_cast<std::uint32_t>(std::ceil(width)),
                                     static_cast<std::uint32_t>(std::ceil(height)));
+  std::optional<EmbeddedText> embedded;
+  if (text_glyphs) canvas.set_text_with(embedded.emplace(*text_glyphs));
   if (scene.background.a != 0) {
     set_solid_paint(canvas.context(), scene.background);
     cairo_paint(canvas.context());
@@ -60,13 +64,13 @@ cairo_status_t write_page(const scene::Scene& scene, double width, double height
 
 }  // namespace
 
-Result<std::vector<std::uint8_t>> render_pdf(const scene::Scene& scene) {
+Result<std::vector<std::uint8_t>> render_pdf(const scene::Scene& scene, GlyphSource* text_glyphs) {
   if (!std::isfinite(scene.width) || !std::isfinite(scene.height)) {
     return fail(ErrorKind::Style, kContext, {}, {},
                 "the figure size is not finite; use a finite width and height.");
   }
   std::vector<std::uint8_t> bytes;
-  const cairo_status_t status = write_page(scene, std::max(double{scene.width}, 1.0),
+  const cairo_status_t status = write_page(scene, text_glyphs, std::max(double{scene.width}, 1.0),
                                            std::max(double{scene.height}, 1.0), bytes);
   if (status != CAIRO_STATUS_SUCCESS) return surface_error(status);
   return bytes;

@@ -1,10 +1,12 @@
-// FontLibrary::layout: choose a face per character, cut the text into segments of one face,
-// shape each segment and place the segments one after the other on the baseline.
+// FontLibrary::layout and layout_with_clusters: choose a face per character, cut the text into
+// segments of one face, shape each segment and place the segments one after the other on the
+// baseline.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "scene/geometry.h"
+#include "text/clustered_layout.h"
 #include "text/font_library.h"
 #include "text/guard.h"
 #include "text/segmentation.h"
@@ -150,11 +152,26 @@ class SegmentShaper {
   std::vector<std::optional<ShapedSegment>> shaped_;
 };
 
-// Places each segment's glyphs after the previous segment, in text order.
-void place(std::vector<std::optional<ShapedSegment>>& shaped, float size, TextLayout& layout) {
+// Where the glyphs of a shaped segment come from in the text.
+RunSource source_of(const TextSegment& segment, const ShapedRun& glyphs) {
+  RunSource source{segment.start, segment.end, {}};
+  source.clusters.reserve(glyphs.size());
+  for (const ShapedGlyph& glyph : glyphs) {
+    source.clusters.push_back(static_cast<std::uint32_t>(segment.start + glyph.cluster));
+  }
+  return source;
+}
+
+// Places each segment's glyphs after the previous segment, in text order; with `sources`, notes
+// where each placed run comes from.
+void place(std::vector<std::optional<ShapedSegment>>& shaped,
+           const std::vector<TextSegment>& segments, float size, TextLayout& layout,
+           std::vector<RunSource>* sources) {
   double pen_x = 0;
-  for (auto& segment : shaped) {
+  for (std::size_t i = 0; i < shaped.size(); ++i) {
+    auto& segment = shaped[i];
     if (!segment) continue;
+    if (sources) sources->push_back(source_of(segments[i], segment->glyphs));
     GlyphRun run{{}, std::move(segment->handle), segment->key,
                  scale_for(size, segment->units_per_em)};
     double scale = run.scale;
@@ -172,12 +189,11 @@ void place(std::vector<std::optional<ShapedSegment>>& shaped, float size, TextLa
   layout.width = scene::narrow(pen_x);
 }
 
-}  // namespace
-
-TextLayout FontLibrary::layout(std::string_view text, const scene::TextStyle& style) const {
+TextLayout lay_out(const FontLibrary& library, std::string_view text,
+                   const scene::TextStyle& style, std::vector<RunSource>* sources) {
   float size = std::isfinite(style.size) && style.size > 0 ? style.size : 0.0f;
   BuiltInKey requested{style.font, style.weight};
-  const auto& requested_face = face(style.font, style.weight);
+  const auto& requested_face = library.face(style.font, style.weight);
   TextLayout layout;
   if (requested_face) {
     float scale = scale_for(size, requested_face->units_per_em);
@@ -186,18 +202,31 @@ TextLayout FontLibrary::layout(std::string_view text, const scene::TextStyle& st
   }
   if (text.empty() || size == 0) return layout;
 
-  LayoutCall call(requested, extra_);
+  LayoutCall call(requested, library.extra());
   auto face_for = [&](char32_t c) -> FontKey {
     if (requested_face && requested_face->face->glyph_for(c)) return requested;
     if (auto known = call.remembered(c)) return *known;
-    FontKey key = fallback_for(c, call);
+    FontKey key = library.fallback_for(c, call);
     call.remember(c, key);
     return key;
   };
   auto segments = cut_segments(text, requested, face_for);
-  auto shaped = SegmentShaper(*this, call, text, segments, style.tabular).shape_all();
-  place(shaped, size, layout);
+  auto shaped = SegmentShaper(library, call, text, segments, style.tabular).shape_all();
+  place(shaped, segments, size, layout, sources);
   return layout;
+}
+
+}  // namespace
+
+TextLayout FontLibrary::layout(std::string_view text, const scene::TextStyle& style) const {
+  return lay_out(*this, text, style, nullptr);
+}
+
+ClusteredLayout layout_with_clusters(const FontLibrary& library, std::string_view text,
+                                     const scene::TextStyle& style) {
+  ClusteredLayout clustered;
+  clustered.layout = lay_out(library, text, style, &clustered.sources);
+  return clustered;
 }
 
 }  // namespace lodra::text

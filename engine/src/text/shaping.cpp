@@ -130,7 +130,7 @@ std::optional<ShapedRun> Shaper::shape(std::string_view text, bool leading) cons
   run.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
     run.push_back({positions[i].x_advance, positions[i].x_offset, positions[i].y_offset,
-                   infos[i].codepoint});
+                   infos[i].codepoint, infos[i].cluster});
   }
   return run;
 }

@@ -56,6 +56,7 @@ struct ShapedGlyph {
   std::int32_t x_offset;
   std::int32_t y_offset;
   std::uint32_t glyph;
+  std::uint32_t cluster;  // byte offset in the segment where the glyph's cluster starts
 };
 
 using ShapedRun = std::vector<ShapedGlyph>;

@@ -1,15 +1,18 @@
 """PDF output: the same picture as the PNG (compared pixel by pixel through poppler's
-pdftoppm), the same bytes every time, saved by suffix; errors name the calling method (failed
-writes are tested with the other formats in test_api)."""
+pdftoppm) with text as outlines or as editable text (read back by poppler's pdftotext), the same
+bytes every time, saved by suffix; errors name the calling method (failed writes are tested with
+the other formats in test_api)."""
 
 from __future__ import annotations
 
 import io
 import math
+import os
 import pathlib
 import re
 import shutil
 import subprocess
+import sys
 from collections.abc import Callable
 
 import numpy as np
@@ -17,7 +20,7 @@ import numpy.typing as npt
 import pytest
 from PIL import Image
 
-from lodra import Figure, StyleError, Theme
+from lodra import Figure, StyleError, SvgText, Theme
 
 DPI = 100
 BLOCK = 6  # pixels a side: anti-aliasing differences average out, a lost marker does not
@@ -58,6 +61,17 @@ def heatmaps(theme: Theme) -> Figure:
     return fig
 
 
+def labels(theme: Theme) -> Figure:
+    """Text of every kind: a title, a legend, tick labels turned upright, and a Greek category
+    that the sans-serif body face lacks, set in the serif face instead."""
+    fig = Figure(theme=theme.with_body_font("geist"))
+    ax = fig.add_axes(x="category")
+    ax.bar(["Alpha", "Beta", "Δέλτα"], [3, 5, 2], label="Weekly visits")
+    ax.xtick_labels(90)
+    ax.title("Traffic by office")
+    return fig
+
+
 def pixels(png: bytes) -> npt.NDArray[np.float64]:
     image = np.asarray(Image.open(io.BytesIO(png)).convert("RGB"), dtype=np.float64)
     rows, cols = image.shape[0] // BLOCK * BLOCK, image.shape[1] // BLOCK * BLOCK
@@ -66,19 +80,29 @@ def pixels(png: bytes) -> npt.NDArray[np.float64]:
     return means
 
 
+def poppler(tool: str, *arguments: str, pdf: bytes) -> bytes:
+    """What a poppler-utils tool writes when it reads `pdf` from its input."""
+    path = shutil.which(tool)
+    if path is None:
+        pytest.skip(f"{tool} is missing (Debian's poppler-utils; scripts/setup.sh installs it)")
+    return subprocess.run([path, *arguments], input=pdf, capture_output=True, check=True).stdout
+
+
 def pdf_as_png(pdf: bytes) -> bytes:
-    tool = shutil.which("pdftoppm")
-    if tool is None:
-        pytest.skip("pdftoppm is missing (Debian's poppler-utils; scripts/setup.sh installs it)")
-    return subprocess.run([tool, "-r", str(DPI), "-png", "-"], input=pdf, capture_output=True,
-                          check=True).stdout
+    return poppler("pdftoppm", "-r", str(DPI), "-png", "-", pdf=pdf)
+
+
+def pdf_text(pdf: bytes) -> str:
+    return poppler("pdftotext", "-enc", "UTF-8", "-", "-", pdf=pdf).decode()
 
 
 @pytest.mark.parametrize("chart, theme", [(curves, Theme.pigment()), (panels, Theme.midnight()),
-                                          (heatmaps, Theme.graphite())])
-def test_pdf_shows_what_the_png_shows(chart: Callable[[Theme], Figure], theme: Theme) -> None:
+                                          (heatmaps, Theme.graphite()), (labels, Theme.pigment())])
+@pytest.mark.parametrize("text", ["outlines", "editable"])
+def test_pdf_shows_what_the_png_shows(chart: Callable[[Theme], Figure], theme: Theme,
+                                      text: str) -> None:
     fig = chart(theme)
-    expected, drawn = pixels(fig.to_png(DPI)), pixels(pdf_as_png(fig.to_pdf()))
+    expected, drawn = pixels(fig.to_png(DPI)), pixels(pdf_as_png(fig.to_pdf(text)))
     assert drawn.shape == expected.shape
     # Measured: at most 18 levels apart in one block (glyph edges), 0.6 on average; one lost
     # marker moves its block by 57.
@@ -107,8 +131,54 @@ def test_saving_a_pdf(tmp_path: pathlib.Path) -> None:
 def test_pdf_errors_name_the_calling_method(tmp_path: pathlib.Path) -> None:
     narrow = Figure(0.3, 3.0)
     narrow.add_axes().line([0, 1], [0, 1])
-    for render, context in [(narrow.to_pdf, "Figure.to_pdf()"),
-                            (lambda: narrow.save_pdf(tmp_path / "narrow.pdf"), "Figure.save_pdf()")]:
+    renders: list[tuple[Callable[[], object], str]] = [
+        (narrow.to_pdf, "Figure.to_pdf()"),
+        (lambda: narrow.save_pdf(tmp_path / "narrow.pdf"), "Figure.save_pdf()")]
+    for render, context in renders:
         with pytest.raises(StyleError, match=rf"^{re.escape(context)}: the figure is 21 pt wide"):
             render()
+    assert not any(tmp_path.iterdir())
+
+
+def test_editable_pdf_text_is_the_figure_text() -> None:
+    fig = labels(Theme.pigment())
+    assert pdf_text(fig.to_pdf()).split() == []
+    lines = pdf_text(fig.to_pdf(SvgText.EDITABLE)).splitlines()
+    for line in ["Traffic by office", "Weekly visits", "Alpha", "Beta", "Δέλτα", "0", "5"]:
+        assert line in lines
+
+
+def test_editable_pdf_bytes_do_not_change_from_one_process_to_another() -> None:
+    # Fonts made while rendering must not carry names or tags that differ between processes.
+    program = ("import sys, test_pdf\n"
+               "figure = test_pdf.labels(test_pdf.Theme.midnight())\n"
+               "sys.stdout.buffer.write(figure.to_pdf('editable'))")
+    here = pathlib.Path(__file__).parent
+    environment = {**os.environ, "PYTHONPATH": os.pathsep.join(sys.path)}
+    runs = [subprocess.run([sys.executable, "-c", program], cwd=here, env=environment,
+                           capture_output=True, check=True).stdout for _ in range(2)]
+    assert runs[0] == runs[1] == labels(Theme.midnight()).to_pdf("editable")
+
+
+def test_saving_a_pdf_with_editable_text(tmp_path: pathlib.Path) -> None:
+    fig = labels(Theme.graphite())
+    fig.save(tmp_path / "a.pdf", text="editable")
+    fig.save_pdf(tmp_path / "b.pdf", SvgText.EDITABLE)
+    assert {p.name: p.read_bytes() for p in tmp_path.iterdir()} == dict.fromkeys(
+        ["a.pdf", "b.pdf"], fig.to_pdf("editable"))
+
+
+def test_an_unknown_pdf_text_mode_is_refused(tmp_path: pathlib.Path) -> None:
+    fig = labels(Theme.pigment())
+    hint = "a SvgText is one of 'outlines', 'editable'."
+    renders: list[tuple[Callable[[], object], str]] = [
+        (lambda: fig.to_pdf("embedded"), "Figure.to_pdf()"),
+        (lambda: fig.save_pdf(tmp_path / "a.pdf", "embedded"), "Figure.save_pdf()"),
+        (lambda: fig.save(tmp_path / "b.pdf", text="embedded"), "Figure.save_pdf()")]
+    for render, context in renders:
+        with pytest.raises(ValueError,
+                           match=rf"^{re.escape(context)}: text is 'embedded'; {re.escape(hint)}$"):
+            render()
+    with pytest.raises(TypeError, match=r"^Figure.to_pdf\(\): text is "):
+        fig.to_pdf(1)  # type: ignore[arg-type]
     assert not any(tmp_path.iterdir())
