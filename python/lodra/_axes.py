@@ -11,7 +11,7 @@ from typing import TYPE_CHECKING, Any, Literal, cast, get_args
 from lodra import _lodra_plus
 from lodra._arguments import describe, flag, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
-from lodra._color_scale import ColorScale, ColorScaleLike, Palette, color_scale
+from lodra._color_scale import ColorScale, ColorScaleLike, Palette, color_bar, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._dates import Dates, Duration, Moment, holds_dates, micros_of
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
@@ -436,10 +436,16 @@ class Axes:
     # Matrices.
 
     def heatmap(self, values: Matrix, x: XValues | None = None, y: Numbers | Names | None = None,
-                *, colors: ColorScaleLike = Palette.DUSK) -> None:
+                *, colors: ColorScaleLike = Palette.DUSK, colorbar: bool | str = True) -> None:
         """Adds a heatmap: a cell per value of the matrix `values` (a list of rows or a
         two-dimensional array), coloured through `colors` (a ColorScale, or a palette name
         with the limits of the data); NaN leaves a cell empty.
+
+        A colour bar shows the scale: a strip of its colours along the plot with ticks and
+        labels as an axis chooses them, right of the plot, or below it when the legend is at
+        the bottom (`ax.legend("header", "bottom")`). `colorbar=False` leaves it out; a str also
+        titles it (`colorbar="r"`). Of several heatmaps of one axes, the first with a colour
+        bar shows it; a legend style of "none" hides it.
 
         Columns run along x: `x` holds a category name per column on a category axis, or the
         columns' centres (one per column) or edges (one more) on a linear or log axis; None
@@ -458,6 +464,7 @@ class Axes:
         call = "Axes.heatmap()"
         cells = matrix(values, call, "values")
         scale = color_scale(colors, call, "colors")
+        bar = color_bar(colorbar, call)
         x_log, y_log = self._log_scales
         columns = names_or_edges(x, cells.columns, x_log, call, "x")
         labels = row_names(y)
@@ -470,14 +477,15 @@ class Axes:
                                  f"{'log' if y_log else 'linear'} axis; row names need one per "
                                  "row on a linear y axis.", "give y as row centres or edges.")
             rows = array("d", (cells.rows - 0.5 - i for i in range(cells.rows + 1)))
-        self._add_cells(cells, columns, rows, scale)
+        self._add_cells(cells, columns, rows, scale, bar)
         if labels is not None:
             self.yticks_labeled(range(cells.rows), labels[::-1])
 
     def density(self, x: Numbers | Any, y: Numbers | Any, *, bins: int | tuple[int, int] = 50,
                 bin_size: float | tuple[float, float] | None = None,
                 range: tuple[tuple[float, float], tuple[float, float]] | None = None,
-                colors: ColorScaleLike = Palette.DUSK, data: Any = None) -> None:
+                colors: ColorScaleLike = Palette.DUSK, colorbar: bool | str = True,
+                data: Any = None) -> None:
         """Adds a heatmap of how many points (x, y) fall in each cell of a grid of equal bins:
         `bins` along both sides (or a pair, x then y), or bins `bin_size` wide (or a pair),
         which sets their count, over `range` ((x_low, x_high), (y_low, y_high); None: the
@@ -487,12 +495,14 @@ class Axes:
         colour scale. `x` and `y` may be Dask columns, or column names of `data` (a Dask
         data frame, a Polars lazy frame or a DuckDB relation): the points are then counted
         where they live, and the heatmap is the one the same points draw from memory.
+        `colorbar` is the heatmap's: True, False or the colour bar's title.
 
         >>> from lodra import Figure
         >>> Figure().add_axes().density([0.1, 0.4, 0.5, 0.9], [1.0, 2.0, 2.5, 1.5], bins=2)
         """
         call = "Axes.density()"
         scale = color_scale(colors, call, "colors")
+        bar = color_bar(colorbar, call)
         x_request = grid_side(call, 0, bins, bin_size, range)
         y_request = grid_side(call, 1, bins, bin_size, range)
         counts = array("d")
@@ -512,11 +522,12 @@ class Axes:
                                  "widen the range, or use a linear colour scale.")
             counts = array("d", (c if c else math.nan for c in counts))
         self._add_cells(Cells(counts, y_side[2], x_side[2]), grid_edges(*x_side),
-                        grid_edges(*y_side), scale)
+                        grid_edges(*y_side), scale, bar)
 
-    def _add_cells(self, cells: Cells, columns: Any, rows: Any, scale: ColorScale) -> None:
+    def _add_cells(self, cells: Cells, columns: Any, rows: Any, scale: ColorScale,
+                   bar: str | None) -> None:
         self._native.plus("heatmap", self._row, self._col, columns, rows, cells.values,
-                          *scale._spec())
+                          *scale._spec(), bar)
 
     # Reference rules and spans.
 

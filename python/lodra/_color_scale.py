@@ -6,7 +6,7 @@ import enum
 from typing import Any, TypeAlias
 
 from lodra import _lodra_plus
-from lodra._arguments import describe, number
+from lodra._arguments import describe, number, valid_text
 from lodra._data import Numbers, numbers
 from lodra._enums import member
 
@@ -96,6 +96,17 @@ def color_scale(value: ColorScaleLike, call: str, arg: str) -> ColorScale:
     if isinstance(value, (Palette, str)):
         return ColorScale(member(Palette, value, call, arg))
     raise TypeError(f"{call}: {arg} is {describe(value)}; pass a ColorScale or a palette name.")
+
+
+def color_bar(value: bool | str, call: str) -> str | None:
+    """The title of the colour bar a `colorbar` argument asks for ("" for none), or None for
+    no colour bar."""
+    if isinstance(value, bool):
+        return "" if value else None
+    if isinstance(value, str):
+        return valid_text(value, call, "colorbar")
+    raise TypeError(f"{call}: colorbar is {describe(value)}; pass True, False or the colour "
+                    "bar's title.")
 
 
 def _limits(value: Any, call: str) -> tuple[float | None, float | None]:

@@ -293,7 +293,7 @@ def time_series(theme: Theme) -> Figure:
 
 def matrices(theme: Theme) -> Figure:
     """A correlation matrix on a diverging scale centred on zero, and the density of a
-    million points counted in a grid of bins."""
+    million points counted in a grid of bins, each with its colour bar."""
     import numpy  # the samples of this chart are numpy's
 
     fig = Figure(theme=theme, width=10, height=4.5, cols=2)
@@ -306,12 +306,12 @@ def matrices(theme: Theme) -> Figure:
     ax = fig.add_axes(0, 0, x="category")
     ax.title("Correlations")
     ax.heatmap(numpy.corrcoef(samples, rowvar=False), x=names, y=names,
-               colors=ColorScale("tide", limits=(-1, 1)))
+               colors=ColorScale("tide", limits=(-1, 1)), colorbar="r")
     x = rng.normal(size=1_000_000)
     y = 0.6 * x + 0.8 * rng.standard_t(5, size=x.size)
     ax = fig.add_axes(0, 1)
     ax.title("A million points")
-    ax.density(x, y, bins=(120, 90), range=((-4, 4), (-4, 4)))
+    ax.density(x, y, bins=(120, 90), range=((-4, 4), (-4, 4)), colorbar="points")
     return fig
 
 

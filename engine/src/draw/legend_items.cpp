@@ -4,6 +4,7 @@
 
 #include "draw/backdrop.h"
 #include "draw/bar_shape.h"
+#include "draw/color_bar.h"
 #include "draw/fill_paint.h"
 #include "draw/legend_swatch.h"
 #include "draw/text_items.h"
@@ -40,11 +41,14 @@ void row(const Theme& theme, std::span<const layout::RowEntry> entries,
 }
 
 std::optional<scene::Item> legend(const Theme& theme, const layout::Layout& layout) {
-  if (layout.legend_rows.empty() && layout.direct_labels.empty()) return std::nullopt;
+  if (layout.legend_rows.empty() && layout.direct_labels.empty() && !layout.color_bar) {
+    return std::nullopt;
+  }
   std::vector<scene::Item> items;
   if (layout.legend_backdrop) items.push_back(backdrop(*layout.legend_backdrop, theme));
   row(theme, layout.legend_rows, items);
   for (const layout::DirectLabel& direct : layout.direct_labels) push_direct(direct, items);
+  if (layout.color_bar) push_color_bar(theme, *layout.color_bar, items);
   return scene::Item{scene::ItemGroup{std::move(items)}};
 }
 

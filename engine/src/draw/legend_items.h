@@ -18,9 +18,10 @@ namespace lodra::draw {
 void row(const Theme& theme, std::span<const layout::RowEntry> entries,
          std::vector<scene::Item>& items);
 
-// Nothing without legend rows and direct labels. Otherwise one group: the backdrop when the
-// layout has one (the background colour at its opacity times the theme's backdrop opacity),
-// the rows, then each direct label's end dot and text in its series colour.
+// Nothing without legend rows, direct labels and a colour bar. Otherwise one group: the
+// backdrop when the layout has one (the background colour at its opacity times the theme's
+// backdrop opacity), the rows, then each direct label's end dot and text in its series colour,
+// then the colour bar.
 std::optional<scene::Item> legend(const Theme& theme, const layout::Layout& layout);
 
 }  // namespace lodra::draw

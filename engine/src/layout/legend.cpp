@@ -48,6 +48,7 @@ Legend Legend::panel(LegendStyle style, const Axes& axes,
   Legend legend;
   legend.chips = style == LegendStyle::Chips;
   if (style == LegendStyle::None) return legend;
+  legend.color_bar = ColorBar::of(marks);
   const bool direct = style == LegendStyle::Direct;
   const AnchorAxes anchor_axes = AnchorAxes::of(axes);
   SizeLegend sizes;

@@ -2,6 +2,7 @@
 // entries labelled at the ends of their lines.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/color.h"
 #include "base/enums.h"
 #include "layout/anchor.h"
+#include "layout/color_bar.h"
 #include "layout/swatch.h"
 #include "model/axes.h"
 #include "model/figure.h"
@@ -34,11 +36,13 @@ struct Legend {
   std::vector<LegendEntry> keyed;
   std::vector<DirectEntry> direct;
   bool chips = false;
+  std::optional<ColorBar> color_bar;  // a panel's own, never merged
 
-  bool empty() const { return keyed.empty() && direct.empty(); }
+  bool empty() const { return keyed.empty() && direct.empty() && !color_bar; }
 
   // The legend of one panel. In merged mode the panel keeps only its line-like series, and
-  // only with the direct style; everything else goes to the figure's merged legend.
+  // only with the direct style, and its colour bar; everything else goes to the figure's
+  // merged legend.
   static Legend panel(LegendStyle style, const Axes& axes,
                       std::span<const resolve::ResolvedMark> marks, bool merged);
   // The one legend of the figure header: the keyed entries of every panel, the first of each

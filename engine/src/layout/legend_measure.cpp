@@ -89,6 +89,7 @@ MeasuredLegend MeasuredLegend::measure(const Figure& figure, const Legend& legen
   const Theme& theme = figure.theme();
   MeasuredLegend out;
   if (!legend.keyed.empty()) out.row = measure_row(theme, legend, fonts);
+  if (legend.color_bar) out.color_bar = MeasuredColorBar::measure(figure, *legend.color_bar, fonts);
   const scene::TextStyle style =
       text_style(theme.font_scale * theme.text_size, theme.body_font, Weight::Regular, true);
   const text::TextLayout metrics = fonts.layout({}, style);
@@ -122,15 +123,22 @@ LegendRow MeasuredLegend::row_within(double left, double right) const {
 }
 
 double MeasuredLegend::right_reserve() const {
-  if (position != LegendPosition::Right || !row) return 0.0;
+  const double bar = color_bar && !bar_below() ? color_bar->right_reserve() : 0.0;
+  if (position != LegendPosition::Right || !row) return bar;
   double widest = 0.0;
   for (const RowEntry& entry : row->entries) widest = std::max(widest, entry.width);
-  return widest + kRightMargin;
+  return std::max(widest + kRightMargin, bar);
 }
 
 double MeasuredLegend::bottom_reserve(double left, double right) const {
-  if (position != LegendPosition::Bottom || !row) return 0.0;
-  return row_within(left, right).height() + kBottomMargin;
+  if (position != LegendPosition::Bottom || (!row && !color_bar)) return 0.0;
+  double height = row ? row_within(left, right).height() : 0.0;
+  if (color_bar) height = bar_row_top(left, right, 0.0) + color_bar->row_height();
+  return height + kBottomMargin;
+}
+
+double MeasuredLegend::bar_row_top(double left, double right, double top) const {
+  return row ? top + row_within(left, right).height() + kRowGap : top;
 }
 
 double MeasuredLegend::direct_reserve() const {

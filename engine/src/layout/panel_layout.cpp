@@ -22,6 +22,15 @@ std::optional<LegendRow> header_rows(const MeasuredLegend& legend, const PanelSl
                             plot.right());
 }
 
+// Where a bottom legend starts: below the texts under the plot.
+double bottom_legend_top(const PanelBands& bands, const PanelSlot& slot,
+                         const std::optional<Label>& x_label) {
+  double top =
+      slot.plot.bottom() + std::max(bands.x_tick_band + bands.x_label_band, bands.overhang_below);
+  if (x_label) top = std::max(top, x_label->y + x_label->descent());
+  return top + kBottomLegendGap;
+}
+
 // Where a legend that is not in the header goes: rows below the plot, a column right of it, or
 // a column inside it (moved later when its position is BEST).
 std::vector<RowEntry> other_rows(const MeasuredLegend& legend, const PanelBands& bands,
@@ -32,13 +41,9 @@ std::vector<RowEntry> other_rows(const MeasuredLegend& legend, const PanelBands&
       double left = plot.right() + kPanelMargin;
       return LegendRow::placed(legend.row_within(left, left), plot.top);
     }
-    case LegendPosition::Bottom: {
-      double top = plot.bottom() + std::max(bands.x_tick_band + bands.x_label_band,
-                                            bands.overhang_below);
-      if (x_label) top = std::max(top, x_label->y + x_label->descent());
+    case LegendPosition::Bottom:
       return LegendRow::placed(legend.row_within(slot.header_left, slot.header_right),
-                               top + kBottomLegendGap);
-    }
+                               bottom_legend_top(bands, slot, x_label));
     case LegendPosition::Best: {
       double left = plot.left + kPanelMargin;
       return LegendRow::placed(legend.row_within(left, left), plot.top + kPanelMargin);
@@ -48,6 +53,23 @@ std::vector<RowEntry> other_rows(const MeasuredLegend& legend, const PanelBands&
       break;
   }
   return {};
+}
+
+// The colour bar's strip: a row below the plot, after a bottom legend's rows, or a column
+// right of it, after a right legend's rows.
+std::optional<PlacedColorBar> color_bar(const MeasuredLegend& legend, const PanelBands& bands,
+                                        const PanelSlot& slot,
+                                        const std::optional<Label>& x_label) {
+  if (!legend.color_bar) return std::nullopt;
+  const Rect& plot = slot.plot;
+  if (legend.bar_below()) {
+    const double top = bottom_legend_top(bands, slot, x_label);
+    return row_bar(*legend.color_bar, plot,
+                   legend.bar_row_top(slot.header_left, slot.header_right, top));
+  }
+  const bool rows_beside = legend.position == LegendPosition::Right;
+  return column_bar(*legend.color_bar, plot,
+                    rows_beside ? legend.bar_row_top(0, 0, plot.top) : plot.top);
 }
 
 std::vector<Label> y_labels(const PanelBands& bands, const Rect& plot) {
@@ -154,6 +176,7 @@ Layout place_panel(const LayoutInput& input, const resolve::Resolved& resolved,
   } else if (input.legend.has_rows()) {
     layout.legend_rows = other_rows(input.legend, bands, slot, layout.x_label);
   }
+  layout.color_bar = color_bar(input.legend, bands, slot, layout.x_label);
   layout.direct_labels = DirectLabels::placed(input.legend, plot, resolved);
 
   layout.y_tick_labels = y_labels(bands, plot);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "layout/color_bar.h"
 #include "layout/direct_labels.h"
 #include "layout/header.h"
 #include "layout/label.h"
@@ -25,6 +26,8 @@ struct Layout {
   std::vector<DirectLabel> direct_labels;
   // Behind a legend moved into the plot area.
   std::optional<Rect> legend_backdrop;
+  // Its strip placed here; its ticks once chosen for the strip's length.
+  std::optional<PlacedColorBar> color_bar;
   std::vector<Label> y_tick_labels;
   std::vector<Label> x_tick_labels;
   std::optional<Label> x_label;

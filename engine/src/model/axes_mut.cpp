@@ -126,10 +126,11 @@ Status AxesMut::hist_counts(std::span<const double> counts, double low, double h
 }
 
 Status AxesMut::heatmap(AxisData x, SharedFloats y, SharedFloats values,
-                        const ColorScaleSpec& scale) {
+                        const ColorScaleSpec& scale, std::optional<std::string> color_bar) {
   LODRA_TRY_ASSIGN(HeatmapMark heatmap,
                    HeatmapMark::make("Axes.heatmap()", axes().x_scale, axes().y_scale, std::move(x),
                                      std::move(y), std::move(values), scale));
+  heatmap.color_bar = std::move(color_bar);
   return append(std::move(heatmap));
 }
 

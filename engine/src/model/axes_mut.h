@@ -56,7 +56,8 @@ class AxesMut {
                       ColorSpec color, SizeSpec width, bool caps);
   Status x_error_bars(SharedFloats y, SharedFloats low, SharedFloats high, std::string label,
                       ColorSpec color, SizeSpec width, bool caps);
-  Status heatmap(AxisData x, SharedFloats y, SharedFloats values, const ColorScaleSpec& scale);
+  Status heatmap(AxisData x, SharedFloats y, SharedFloats values, const ColorScaleSpec& scale,
+                 std::optional<std::string> color_bar = std::nullopt);
   Status hline(double y, LineStyle style);
   Status vline(AxisValue x, LineStyle style);
   Status hspan(double low, double high, FilledStyle style);

@@ -79,7 +79,8 @@ Result<HeatmapMark> HeatmapMark::make(std::string_view context, const Scale& x_s
                                       SharedFloats values, const ColorScaleSpec& scale) {
   LODRA_TRY(check_heatmap(context, x_scale, y_scale, x, y, values));
   LODRA_TRY_ASSIGN(ColorScale colors, ColorScale::make(context, scale, *values));
-  return HeatmapMark{std::move(x), std::move(y), std::move(values), std::move(colors)};
+  return HeatmapMark{std::move(x), std::move(y), std::move(values), std::move(colors),
+                     std::nullopt};
 }
 
 }  // namespace lodra

@@ -250,6 +250,8 @@ struct HeatmapMark {
   SharedFloats y;       // rows + 1 edges
   SharedFloats values;  // rows × columns, row by row; NaN leaves a cell empty
   ColorScale scale;     // its limits taken from the values when the mark was made
+  // Present: a colour bar shows the scale, with this title (none when empty).
+  std::optional<std::string> color_bar;
 
   std::size_t columns() const { return x.holds_names() ? x.size() : x.size() - 1; }
   std::size_t rows() const { return y->size() - 1; }

@@ -16,6 +16,7 @@
 #include "layout/tick_room.h"
 #include "model/shared_axes.h"
 #include "pipeline/best_legend.h"
+#include "pipeline/color_bar_ticks.h"
 #include "pipeline/panel_fit.h"
 #include "pipeline/resolve_groups.h"
 #include "pipeline/tick_choice.h"
@@ -290,6 +291,7 @@ class Planner {
       layout::Layout placed = layout::place_panel(inputs_[i], fitting.resolved[i],
                                                   fitting.bands[i], fitting.slots[i]);
       place_best_legend(figure_.theme(), panels_[i], fitting.resolved[i], placed);
+      place_color_bar_ticks(figure_, panels_[i].legend, fonts_, placed);
       plan.panels.push_back({std::move(fitting.resolved[i]), std::move(placed)});
     }
     LODRA_TRY(check_fit(plan));

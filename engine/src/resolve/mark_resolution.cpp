@@ -133,7 +133,7 @@ class PanelResolver {
             {}};
   }
   ResolvedMark operator()(const HeatmapMark& m) {
-    return {Heatmap{m.x, m.y, m.values, m.scale}, {}};
+    return {Heatmap{m.x, m.y, m.values, m.scale, m.color_bar}, {}};
   }
   ResolvedMark operator()(const ErrorBarsMark& m) {
     ErrorBars out{m.orientation, m.positions, m.low, m.high, color(m.label, m.color),

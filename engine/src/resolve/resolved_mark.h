@@ -181,6 +181,7 @@ struct Heatmap {
   SharedFloats y;
   SharedFloats values;
   ColorScale scale;
+  std::optional<std::string> color_bar;  // the title of its colour bar, when it has one
 };
 
 struct ResolvedMark {

@@ -20,7 +20,8 @@ const ColorScale scale =
     *ColorScale::make("test", {Palette::Dusk, ColorMapping::Linear, {0.0, 5.0, {}}}, {});
 
 resolve::Heatmap cells(AxisData x, std::vector<double> y, std::vector<double> values) {
-  return {std::move(x), share_floats(std::move(y)), share_floats(std::move(values)), scale};
+  return {std::move(x), share_floats(std::move(y)), share_floats(std::move(values)), scale,
+          std::nullopt};
 }
 AxisData edges(std::vector<double> x) { return {share_floats(std::move(x))}; }
 

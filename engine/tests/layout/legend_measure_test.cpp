@@ -29,7 +29,7 @@ double label_width(const char* text) {
 MeasuredLegend measured(std::vector<LegendEntry> keyed, bool chips = false,
                         LegendPosition position = LegendPosition::TopLeft,
                         Theme theme = Theme::pigment()) {
-  Legend legend{std::move(keyed), {}, chips};
+  Legend legend{std::move(keyed), {}, chips, std::nullopt};
   MeasuredLegend out = MeasuredLegend::measure(figure_with(std::move(theme)), legend, fonts());
   out.position = position;
   return out;
@@ -217,7 +217,7 @@ TEST(LegendMeasure, DirectEntriesUseTabularFiguresAndTheThemeMarkerSize) {
   for (const Case& c : cases) {
     Theme theme = Theme::pigment();
     theme.marker_size = c.marker_size;
-    Legend legend{{}, {{"Revenue 2024", {}, Anchor{1.0, 2.0, false}}}, false};
+    Legend legend{{}, {{"Revenue 2024", {}, Anchor{1.0, 2.0, false}}}, false, std::nullopt};
     MeasuredLegend m = MeasuredLegend::measure(figure_with(theme), legend, fonts());
     ASSERT_EQ(m.direct.size(), 1u);
     EXPECT_TRUE(m.direct[0].label.style.tabular);

@@ -138,7 +138,10 @@ TEST(PlacePanel, LegendRowsByPosition) {
 
 TEST(PlacePanel, DirectLabelsBesideTheLineEnds) {
   testing::Panel panel;
-  Legend content{.keyed = {}, .direct = {{"North", {}, {1.0, 0.5, false}}}, .chips = false};
+  Legend content{.keyed = {},
+                 .direct = {{"North", {}, {1.0, 0.5, false}}},
+                 .chips = false,
+                 .color_bar = std::nullopt};
   panel.legend = MeasuredLegend::measure(panel.figure, content, testing::fonts());
   resolve::Resolved axes = testing::plain_axes();
   Placed p = place(panel, axes, {0, 0, 288, 216});

@@ -20,8 +20,9 @@ SCALE = ColorScale("dusk", limits=(0, 3))
 
 
 def image_tag(svg: str) -> dict[str, str]:
-    """The attributes of the one <image> of an SVG document."""
-    (tag,) = re.findall(r"<image [^>]*/>", svg)
+    """The attributes of the heatmap's <image> in an SVG document: the first, before the
+    colour bar's strip."""
+    tag = re.findall(r"<image [^>]*/>", svg)[0]
     return dict(re.findall(r'([\w-]+)="([^"]*)"', tag))
 
 
@@ -83,7 +84,8 @@ def test_uneven_cells_are_rectangles_and_names_label_rows_from_the_top() -> None
     assert labels == ["bottom", "top"]  # tick labels go up the axis
 
     uneven = Figure()
-    uneven.add_axes().heatmap([[0.0, 3.0, math.nan]], x=[0, 1, 3, 4], y=[0, 1], colors=SCALE)
+    uneven.add_axes().heatmap([[0.0, 3.0, math.nan]], x=[0, 1, 3, 4], y=[0, 1], colors=SCALE,
+                               colorbar=False)
     svg = uneven.to_svg()
     assert "<image " not in svg
     fills = re.findall(r'fill="(#[0-9A-F]{6})"', svg)
