@@ -139,7 +139,9 @@ std::vector<double> minor_points(const resolve::ResolvedAxis& axis, bool asked, 
   std::vector<double> points;
   if (!asked) return points;
   points.reserve(axis.minor_ticks.size());
-  for (resolve::NormalizedPos position : axis.minor_ticks) points.push_back(origin + position * length);
+  for (resolve::NormalizedPos position : axis.minor_ticks) {
+    points.push_back(origin + position * length);
+  }
   return points;
 }
 
