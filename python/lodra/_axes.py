@@ -356,7 +356,9 @@ class Axes:
 
         Whiskers stand at the centre of each bar of the series named: `errors` {label:
         errors} from value - error to value + error, or `low` and `high` {label: limits}
-        from low to high. NaN leaves a bar without one.
+        from low to high; each may also be a data frame whose columns are named by series
+        labels (row for row with the categories; the categories' column is left out). NaN
+        leaves a bar without one.
 
         >>> from lodra import Figure, Scale
         >>> ax = Figure().add_axes(x=Scale.category())
@@ -607,7 +609,9 @@ class Axes:
                   errors: Whiskers | None, low: Whiskers | None, high: Whiskers | None) -> None:
         keys, specs = keyed_series(categories, series, call, "categories")
         category_names = names(keys, call, "categories")
-        entries = whisker_entries([label for label, _, _ in specs], call, errors, low, high)
+        key = categories if isinstance(categories, str) else None
+        entries = whisker_entries([label for label, _, _ in specs], call, errors, low, high,
+                                  key)
         if entries is None:
             getattr(self._native, kind)(self._row, self._col, category_names, specs)
         else:
