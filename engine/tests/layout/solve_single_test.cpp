@@ -89,7 +89,7 @@ TEST(SolveSingle, TurnedXLabelsAreNamedByTheirReach) {
   ASSERT_GT(first.left, first.right);  // turned up to the right, it hangs to the left
   // As flat labels may reach half of 144 pt to either side, it may reach 72 pt to its left.
   expect_style_error(solved.plot, "shorten the labels or widen the figure.",
-                     "x tick label \"" + wide + "\" turned 45° reaches " +
+                     "x tick label " + lodra::quoted(wide) + " turned 45° reaches " +
                          points(std::round(first.left)) +
                          " pt to one side of its tick; at most 72 pt fits this figure.");
 }
