@@ -37,6 +37,13 @@ def integer(value: int, call: str, arg: str) -> int:
     raise TypeError(f"{call}: {arg} is {describe(value)}; pass an integer.")
 
 
+def flag(value: bool, call: str, arg: str) -> bool:
+    """`value`, when it is a bool."""
+    if isinstance(value, bool):
+        return value
+    raise TypeError(f"{call}: {arg} is {describe(value)}; pass True or False.")
+
+
 def string(value: str, call: str, arg: str) -> str:
     """`value`, when it is a str of valid Unicode text."""
     if isinstance(value, str):

@@ -9,7 +9,7 @@ from contextlib import contextmanager
 from typing import TYPE_CHECKING, Any, Literal, cast, get_args
 
 from lodra import _lodra_plus
-from lodra._arguments import describe, integer, number, string, valid_text
+from lodra._arguments import describe, flag, integer, number, string, valid_text
 from lodra._color import Color, ColorLike, color_spec
 from lodra._color_scale import ColorScale, ColorScaleLike, Palette, color_bar, color_scale
 from lodra._data import Names, Numbers, XValues, names, numbers, x_values
@@ -180,6 +180,23 @@ class Axes:
         angle = number(fit, call, "fit")
         self._native.plus("xtick_labels", self._row, self._col, _ANGLE, angle)
 
+    def minor_ticks(self, x: bool = True, y: bool = True) -> None:
+        """Draws unlabelled ticks between the major ones on the x and y axes (or turns them
+        off with False): 2 to 9 times each power on log axes, halves or fifths of the step on
+        linear ones (0.2 apart for a step of 1, 1 apart for a step of 2), calendar parts of
+        the step on time axes (quarters of a year, hours of a six-hour step). The theme draws
+        them as short ticks or as faint grid lines. A category axis has none, so a bar chart
+        takes `minor_ticks(x=False)`.
+
+        >>> from lodra import Figure, Scale
+        >>> ax = Figure().add_axes(x=Scale.log(), y=Scale.log())
+        >>> ax.line([1, 10, 100, 1000], [2.0, 30.0, 400.0, 5000.0])
+        >>> ax.minor_ticks()
+        """
+        call = "Axes.minor_ticks()"
+        self._native.plus("minor_ticks", self._row, self._col, flag(x, call, "x"),
+                          flag(y, call, "y"))
+
     def legend(self, style: LegendStyle | str,
                position: LegendPosition | str | None = None) -> None:
         """Sets how this panel's legend names its series and, for a header or chips legend,
@@ -339,7 +356,9 @@ class Axes:
 
         Whiskers stand at the centre of each bar of the series named: `errors` {label:
         errors} from value - error to value + error, or `low` and `high` {label: limits}
-        from low to high. NaN leaves a bar without one.
+        from low to high; each may also be a data frame whose columns are named by series
+        labels (row for row with the categories; the categories' column is left out). NaN
+        leaves a bar without one.
 
         >>> from lodra import Figure, Scale
         >>> ax = Figure().add_axes(x=Scale.category())
@@ -591,7 +610,9 @@ class Axes:
                   errors: Whiskers | None, low: Whiskers | None, high: Whiskers | None) -> None:
         keys, specs = keyed_series(categories, series, call, "categories")
         category_names = names(keys, call, "categories")
-        entries = whisker_entries([label for label, _, _ in specs], call, errors, low, high)
+        key = categories if isinstance(categories, str) else None
+        entries = whisker_entries([label for label, _, _ in specs], call, errors, low, high,
+                                  key)
         if entries is None:
             getattr(self._native, kind)(self._row, self._col, category_names, specs)
         else:

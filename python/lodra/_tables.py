@@ -31,5 +31,11 @@ def split_table(table: Any, key: object, call: str) -> tuple[Any, list[tuple[str
     return keys, [(str(name), _column(table, name)) for name in columns]
 
 
+def value_columns(table: Any, key: object) -> dict[str, Any]:
+    """The columns of `table` by their labels, but the key column when `key` names one."""
+    names = table.column_names if library_of(table) == "pyarrow" else table.columns
+    return {str(name): _column(table, name) for name in names if name != key}
+
+
 def _column(table: Any, name: Any) -> Any:
     return table.column(name) if library_of(table) == "pyarrow" else table[name]

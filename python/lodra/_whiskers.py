@@ -7,21 +7,27 @@ from typing import TYPE_CHECKING, Any, TypeAlias
 
 from lodra._arguments import describe
 from lodra._data import Numbers, numbers
+from lodra._foreign import is_table
+from lodra._tables import value_columns
 
 if TYPE_CHECKING:
     from typing_extensions import Buffer
 
-Whiskers: TypeAlias = "Mapping[str, Numbers]"
-"""Per series label, one number per category (NaN: that bar has no whisker)."""
+Whiskers: TypeAlias = "Mapping[str, Numbers] | Any"
+"""Per series label, one number per category (NaN: that bar has no whisker): a mapping, or a
+data frame whose columns are named by series labels (its key column, when the series came as
+a frame with one, is left out)."""
 
 WhiskerEntry: TypeAlias = "Buffer | tuple[Buffer, Buffer] | None"
 
 
 def whisker_entries(labels: list[str], call: str, errors: Whiskers | None,
-                    low: Whiskers | None, high: Whiskers | None) -> list[WhiskerEntry] | None:
+                    low: Whiskers | None, high: Whiskers | None,
+                    key: object = None) -> list[WhiskerEntry] | None:
     """One entry per series: its symmetric errors, its (low, high) limits, or None for a
-    series without whiskers; None when no series has any."""
-    given = {arg: _by_label(value, labels, call, arg)
+    series without whiskers; None when no series has any. `key` names the column of a frame
+    that holds the categories, which is not a series."""
+    given = {arg: _by_label(value, labels, call, arg, key)
              for arg, value in (("errors", errors), ("low", low), ("high", high))
              if value is not None}
     if not given:
@@ -30,10 +36,13 @@ def whisker_entries(labels: list[str], call: str, errors: Whiskers | None,
             for label in labels]
 
 
-def _by_label(value: object, labels: list[str], call: str, arg: str) -> Mapping[str, Any]:
+def _by_label(value: object, labels: list[str], call: str, arg: str,
+              key: object) -> Mapping[str, Any]:
+    if is_table(value):
+        value = value_columns(value, key)
     if not isinstance(value, Mapping):
         raise TypeError(f"{call}: {arg} is {describe(value)}; pass a mapping "
-                        "{series label: one value per category}.")
+                        "{series label: one value per category} or a data frame of them.")
     for label in value:
         count = labels.count(label)
         if count == 0:

@@ -226,7 +226,8 @@ def log_axes(theme: Theme) -> Figure:
 
 
 def numbers(theme: Theme) -> Figure:
-    """Readable numbers: compact money labels, and powers of ten on both log axes."""
+    """Readable numbers: compact money labels, and powers of ten on both log axes with minor
+    ticks between them."""
     fig = Figure(theme=theme, cols=2)
     fig.title("Readable numbers")
     fig.subtitle("compact units with a currency sign; powers of ten where numbers get long")
@@ -245,6 +246,7 @@ def numbers(theme: Theme) -> Figure:
     ax.line(sizes, curve(sizes, lambda v: v), label="n")
     ax.xtick_format(TickFormat.powers(plain_when_short=True))
     ax.ytick_format(TickFormat.powers(plain_when_short=True))
+    ax.minor_ticks()
     return fig
 
 

@@ -70,6 +70,7 @@ def test_functions_describe_themselves():
         "Renders `figure` as a one-page PDF, with text as `text` (an `SvgText` value).")
     assert str(inspect.signature(plus.xtick_format)) == "(figure, row, col, format)"
     assert str(inspect.signature(plus.xtick_labels)) == "(figure, row, col, fit, angle)"
+    assert str(inspect.signature(plus.minor_ticks)) == "(figure, row, col, x, y)"
     assert str(inspect.signature(plus.grouped_bar)) == (
         "(figure, row, col, categories, series, errors)")
     assert str(inspect.signature(plus.map_colors)) == (
@@ -77,8 +78,8 @@ def test_functions_describe_themselves():
     assert [name for name in vars(plus) if not name.startswith("__")] == [
         "add_axes", "annotate", "axes_at", "axes_summary", "check_color_scale",
         "check_tick_format", "date_instants", "density_counts", "grouped_bar", "heatmap",
-        "hist_counts", "map_colors", "pdf_for_file", "period_bars", "stacked_bar", "time_scale",
-        "to_pdf", "xlim", "xtick_format", "xtick_labels", "ylim", "ytick_format"]
+        "hist_counts", "map_colors", "minor_ticks", "pdf_for_file", "period_bars", "stacked_bar",
+        "time_scale", "to_pdf", "xlim", "xtick_format", "xtick_labels", "ylim", "ytick_format"]
 
 
 TIME = (3, 10.0)

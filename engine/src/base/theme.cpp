@@ -72,6 +72,9 @@ Theme Theme::pigment() {
   t.legend_style = LegendStyle::Header;
   t.title_font = Font::SourceSerif4;
   t.body_font = Font::IbmPlexSans;
+  t.minor_ticks = MinorTicks::Short;
+  t.minor_tick_color = rgb(0xB5AA9E);
+  t.minor_grid_color = rgb(0xEBE4DB);
   return t;
 }
 
@@ -96,6 +99,9 @@ Theme Theme::graphite() {
   t.legend_style = LegendStyle::Direct;
   t.title_font = Font::Geist;
   t.body_font = Font::Geist;
+  t.minor_ticks = MinorTicks::Grid;
+  t.minor_tick_color = rgb(0xAFAFAF);
+  t.minor_grid_color = rgb(0xF5F5F5);
   return t;
 }
 
@@ -120,6 +126,9 @@ Theme Theme::midnight() {
   t.legend_style = LegendStyle::Chips;
   t.title_font = Font::Inter;
   t.body_font = Font::JetBrainsMono;
+  t.minor_ticks = MinorTicks::Short;
+  t.minor_tick_color = rgb(0x575C68);
+  t.minor_grid_color = rgb(0x1D2027);
   return t;
 }
 

@@ -13,6 +13,10 @@ namespace lodra {
 
 inline constexpr std::size_t kMaxPaletteColors = 16;
 
+// How minor ticks are drawn: short ticks outside the plot's edge, or faint grid lines across
+// the plot on the sides where the theme draws grid lines (short ticks on the others).
+enum class MinorTicks : std::uint8_t { Short, Grid };
+
 struct Theme {
   std::vector<Rgba> palette;
   Rgba background;
@@ -44,6 +48,9 @@ struct Theme {
   Font title_font = Font::SourceSerif4;
   Font body_font = Font::IbmPlexSans;
   LegendPosition legend_position = LegendPosition::TopLeft;
+  MinorTicks minor_ticks = MinorTicks::Short;
+  Rgba minor_tick_color;
+  Rgba minor_grid_color;
 
   static Theme pigment();
   static Theme graphite();

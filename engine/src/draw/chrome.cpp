@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "draw/minor_ticks.h"
 #include "draw/segment.h"
 #include "draw/text_items.h"
 #include "draw/theme_width.h"
@@ -10,13 +11,6 @@
 namespace lodra::draw {
 
 namespace {
-
-bool draws_horizontal(GridLines lines) {
-  return lines == GridLines::Horizontal || lines == GridLines::Both;
-}
-bool draws_vertical(GridLines lines) {
-  return lines == GridLines::Vertical || lines == GridLines::Both;
-}
 
 void push_grid_lines(const Theme& theme, const layout::Layout& layout,
                      std::vector<scene::Item>& items) {
@@ -31,6 +25,13 @@ void push_grid_lines(const Theme& theme, const layout::Layout& layout,
 }
 
 }  // namespace
+
+bool draws_horizontal(GridLines lines) {
+  return lines == GridLines::Horizontal || lines == GridLines::Both;
+}
+bool draws_vertical(GridLines lines) {
+  return lines == GridLines::Vertical || lines == GridLines::Both;
+}
 
 scene::StrokeStyle grid_stroke(const Theme& theme) {
   scene::StrokeStyle stroke{{}, theme.grid_color, theme_width(theme.grid_width),
@@ -51,6 +52,7 @@ scene::StrokeStyle grid_stroke(const Theme& theme) {
 
 scene::Item chrome(const Theme& theme, const layout::Layout& layout) {
   std::vector<scene::Item> items;
+  push_minor_ticks(theme, layout, items);
   push_grid_lines(theme, layout, items);
   push_texts(layout.y_tick_labels, theme.muted_color, items);
   push_texts(layout.x_tick_labels, theme.muted_color, items);

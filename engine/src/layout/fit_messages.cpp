@@ -66,8 +66,21 @@ Error legend_too_wide(std::string_view context, std::string_view label, double w
 }
 
 Error x_labels_wider_than(std::string_view context, std::span<const TickLabel> labels,
-                          double room) {
-  return tick_label_error(context, kXLabelsHint, "x", labels, room, "fits this figure.");
+                          std::span<const TickLabelExtent> extents, double degrees, double room) {
+  if (degrees == 0 || extents.empty() || extents.size() != labels.size()) {
+    return tick_label_error(context, kXLabelsHint, "x", labels, room, "fits this figure.");
+  }
+  std::size_t farthest = 0;
+  for (std::size_t i = 1; i < extents.size(); ++i) {
+    if (extents[i].reach() > extents[farthest].reach()) farthest = i;
+  }
+  const double side = room / 2;
+  return style_error(context, kXLabelsHint,
+                     cat("x tick label ", quoted(labels[farthest].label.text), " turned ",
+                         display_number(degrees), "° reaches ",
+                         points(stated_width(extents[farthest].reach(), side)),
+                         " pt to one side of its tick; at most ", points(std::floor(side)),
+                         " pt fits this figure."));
 }
 
 Error y_labels_leave_no_room(std::string_view context, std::span<const TickLabel> labels,

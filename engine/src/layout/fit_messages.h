@@ -21,9 +21,11 @@ std::string points(double whole);
 
 Error legend_too_wide(std::string_view context, std::string_view label, double width,
                       LegendPlace place, double room);
-// Names the widest of `labels`.
+// Names the widest of flat `labels` against the `room` two halves of a label may take; of
+// labels turned by `degrees`, the one reaching farthest to one side of its tick (`extents`,
+// one per label) against half the room.
 Error x_labels_wider_than(std::string_view context, std::span<const TickLabel> labels,
-                          double room);
+                          std::span<const TickLabelExtent> extents, double degrees, double room);
 // Names the widest of `labels`.
 Error y_labels_leave_no_room(std::string_view context, std::span<const TickLabel> labels,
                              double room);

@@ -109,7 +109,9 @@ Error x_labels_overflow(const GridRequest& request, std::span<const CellRange> c
   double room = widest_fitting(widest_half(panel), [&](double cap) {
     return fit_columns(columns, columns.label_bounds(cells, bands, cap)).has_value();
   });
-  return of_panel(cells[*found], x_labels_wider_than(request.context, panel.x_tick_labels, room));
+  return of_panel(cells[*found],
+                  x_labels_wider_than(request.context, panel.x_tick_labels, panel.x_extents,
+                                      panel.x_tick_angle, room));
 }
 
 Error short_grid(const GridRequest& request, const PlacedRows& rows, double gap) {

@@ -20,6 +20,9 @@ inline constexpr double kPanelMargin = 12;
 inline constexpr double kLabelGap = 6;
 // Between the plot and its x tick labels, and between stacked texts below and above it.
 inline constexpr double kTickGap = 4;
+// Short minor ticks reach this far out of the plot, within the gaps to the tick labels.
+inline constexpr double kMinorTickLength = 3;
+static_assert(kMinorTickLength < kTickGap && kMinorTickLength < kLabelGap);
 // A y tick label's baseline lies this many text sizes below its tick.
 inline constexpr double kYTickDrop = 0.35;
 

@@ -134,6 +134,17 @@ std::vector<double> tick_points(const resolve::ResolvedAxis& axis, double origin
   return points;
 }
 
+std::vector<double> minor_points(const resolve::ResolvedAxis& axis, bool asked, double origin,
+                                 double length) {
+  std::vector<double> points;
+  if (!asked) return points;
+  points.reserve(axis.minor_ticks.size());
+  for (resolve::NormalizedPos position : axis.minor_ticks) {
+    points.push_back(origin + position * length);
+  }
+  return points;
+}
+
 }  // namespace
 
 Layout place_panel(const LayoutInput& input, const resolve::Resolved& resolved,
@@ -174,6 +185,10 @@ Layout place_panel(const LayoutInput& input, const resolve::Resolved& resolved,
   layout.x_tick_labels = x_labels(bands, plot);
   layout.x_ticks = tick_points(resolved.x, plot.left, plot.width);
   layout.y_ticks = tick_points(resolved.y, plot.bottom(), -plot.height);
+  layout.x_minor_ticks =
+      minor_points(resolved.x, input.axes.minor_ticks(Side::X), plot.left, plot.width);
+  layout.y_minor_ticks =
+      minor_points(resolved.y, input.axes.minor_ticks(Side::Y), plot.bottom(), -plot.height);
   layout.baseline = plot.bottom() - resolved.y.on_plot(resolved.y.baseline) * plot.height;
   return layout;
 }

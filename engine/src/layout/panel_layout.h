@@ -35,6 +35,9 @@ struct Layout {
   // Tick positions in points, for grid lines.
   std::vector<double> x_ticks;
   std::vector<double> y_ticks;
+  // Minor tick positions in points, on the sides whose axes ask for them.
+  std::vector<double> x_minor_ticks;
+  std::vector<double> y_minor_ticks;
   double baseline = 0;  // the y of the value baseline
   Rect cell;
 };

@@ -96,8 +96,8 @@ Error too_short(const LayoutInput& input, const PanelBands& bands, const Rect& c
 }
 
 Error x_labels_error(const LayoutInput& input, const PanelBands& bands, const InsetEdges& edges) {
-  return x_labels_wider_than(input.context, bands.x_tick_labels,
-                             widest_label_that_fits(edges, bands.x_extents));
+  return x_labels_wider_than(input.context, bands.x_tick_labels, bands.x_extents,
+                             bands.x_tick_angle, widest_label_that_fits(edges, bands.x_extents));
 }
 
 bool labels_inside(const PanelBands& bands, const Rect& cell, const Rect& plot) {

@@ -29,8 +29,12 @@ struct Axes {
   std::optional<LegendPosition> legend_position;
   TickLabelFit x_label_fit = TickLabelFit::OneLine;
   double x_label_angle = 0;  // degrees counter-clockwise, -90..90: with TickLabelFit::Angle
+  // Unlabelled ticks between the major ones; never on a category axis.
+  bool x_minor_ticks = false;
+  bool y_minor_ticks = false;
 
   const Scale& scale(Side side) const { return side == Side::X ? x_scale : y_scale; }
+  bool minor_ticks(Side side) const { return side == Side::X ? x_minor_ticks : y_minor_ticks; }
   const AxisSettings& settings(Side side) const {
     return side == Side::X ? *x_settings : *y_settings;
   }

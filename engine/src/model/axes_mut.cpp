@@ -338,6 +338,18 @@ Status AxesMut::xtick_label_angle(double degrees) {
   return {};
 }
 
+Status AxesMut::minor_ticks(bool x, bool y) {
+  if (x && axes().x_scale.is_category()) {
+    return fail(ErrorKind::Usage, "Axes.minor_ticks()", "x",
+                "pass x=False to put minor ticks on the y axis alone.",
+                "this is a category axis; minor ticks fall between the ticks of linear, log and "
+                "time axes only.");
+  }
+  axes_mut().x_minor_ticks = x;
+  axes_mut().y_minor_ticks = y;
+  return {};
+}
+
 void AxesMut::legend(LegendStyle style) {
   axes_mut().legend_style = style;
   axes_mut().legend_position.reset();

@@ -91,6 +91,9 @@ class AxesMut {
   void xtick_label_fit(TickLabelFit fit) { axes_mut().x_label_fit = fit; }
   // Every x tick label turned `degrees` counter-clockwise, from -90 to 90.
   Status xtick_label_angle(double degrees);
+  // Turns the unlabelled ticks between the major ones on or off on each side; refused when x
+  // asks for them on a category axis.
+  Status minor_ticks(bool x, bool y);
   // Direct labels take no position.
   Status legend_at(LegendStyle style, std::optional<LegendPosition> position);
 

@@ -73,12 +73,24 @@ NormalizedPos position_of(double value, const ContinuousScale& scale) {
 // Whether the side's limits were given high to low.
 bool inverted(const AxisLimits& side) { return side.limits() && side.settings->inverted; }
 
+NormalizedPos& position_in(AxisTick& tick) { return tick.position; }
+NormalizedPos& position_in(NormalizedPos& position) { return position; }
+
 // The ticks of an inverted axis measured from the plot's other edge, still in plot order.
-std::vector<AxisTick> along_plot(std::vector<AxisTick> ticks, bool inverted) {
+template <class Item>
+std::vector<Item> along_plot(std::vector<Item> ticks, bool inverted) {
   if (!inverted) return ticks;
   std::ranges::reverse(ticks);
-  for (AxisTick& tick : ticks) tick.position = 1 - tick.position;
+  for (Item& tick : ticks) position_in(tick) = 1 - position_in(tick);
   return ticks;
+}
+
+// The fitted axis as drawn along the plot, from high to low when inverted.
+ResolvedAxis resolved_axis(FittedAxis fit, NormalizedPos baseline, bool inverted) {
+  ResolvedAxis axis{along_plot(std::move(fit.ticks), inverted), fit.drawn, fit.floor, baseline,
+                    std::move(fit.context), inverted};
+  axis.minor_ticks = along_plot(std::move(fit.minor_ticks), inverted);
+  return axis;
 }
 
 }  // namespace
@@ -111,9 +123,7 @@ ResolvedAxis resolve_x(GroupMarks marks, const AxisLimits& x, const TickJudge& j
   bool rounds = rounded_data || (references && !exact_data);
   FittedAxis fit = continuous(continuous_inputs(x, target), range,
                               rounds ? Rounding::Nice : Rounding::Exact, Padding::PadBoth, judge);
-  bool flip = inverted(x);
-  return {along_plot(std::move(fit.ticks), flip), fit.drawn, fit.floor, 0.0,
-          std::move(fit.context), flip};
+  return resolved_axis(std::move(fit), 0.0, inverted(x));
 }
 
 ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& judge,
@@ -141,9 +151,7 @@ ResolvedAxis resolve_y(GroupMarks marks, const AxisLimits& y, const TickJudge& j
   const ContinuousScale& drawn = fit.drawn;
   bool zero_inside = !cells && !drawn.is_log() && drawn.low <= 0.0 && 0.0 <= drawn.high;
   NormalizedPos baseline = position_of(zero_inside ? 0.0 : fit.floor, drawn);
-  bool flip = inverted(y);
-  return {along_plot(std::move(fit.ticks), flip), drawn, fit.floor, baseline,
-          std::move(fit.context), flip};
+  return resolved_axis(std::move(fit), baseline, inverted(y));
 }
 
 }  // namespace lodra::resolve

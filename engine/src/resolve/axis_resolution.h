@@ -46,6 +46,8 @@ struct ResolvedAxis {
   std::string context{};       // time axes: what every tick label leaves out, written once
   bool inverted = false;       // drawn from high (left or bottom) to low
   double label_angle = 0;      // x axes: degrees counter-clockwise the tick labels turn
+  // Continuous axes: the unlabelled ticks between the major ones, in plot order.
+  std::vector<NormalizedPos> minor_ticks{};
 
   // A position along the axis (0 at its low end) as a position along the plot.
   NormalizedPos on_plot(NormalizedPos along) const { return inverted ? 1 - along : along; }

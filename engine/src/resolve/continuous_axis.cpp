@@ -7,6 +7,7 @@
 
 #include "scale/log_math.h"
 #include "resolve/time_axis.h"
+#include "scale/minor_ticks.h"
 #include "scale/tick_labels.h"
 
 namespace lodra::resolve {
@@ -14,6 +15,25 @@ namespace lodra::resolve {
 namespace {
 
 constexpr std::string_view kContext = "Figure.to_scene()";
+
+// A value's normalized position on a domain: (v − low) / (high − low) in the scale's terms;
+// NaN when it has none.
+class DomainPlace {
+ public:
+  explicit DomainPlace(const ContinuousScale& drawn)
+      : drawn_(drawn),
+        whole_(drawn.is_log() ? log_offset(drawn.high, drawn.low) : drawn.high - drawn.low) {}
+
+  double operator()(double v) const {
+    if (!drawn_.is_log()) return (v - drawn_.low) / whole_;
+    if (v <= 0) return std::numeric_limits<double>::quiet_NaN();
+    return log_offset(v, drawn_.low) / whole_;
+  }
+
+ private:
+  const ContinuousScale& drawn_;
+  double whole_;
+};
 
 ContinuousScale default_domain(const ContinuousAxisInputs& axis) {
   return ContinuousScale::default_domain(axis.kind, axis.base);
@@ -26,7 +46,9 @@ ContinuousScale domain_of(const ContinuousAxisInputs& axis, DataRange range) {
 }
 
 FittedAxis laid_out(const ContinuousScale& drawn, const AutoTicks& ticks, double floor) {
-  return {drawn, positioned(ticks.ticks, drawn), floor};
+  const std::vector<double> values = ticks.values();
+  return {drawn, positioned(ticks.ticks, drawn), floor, {},
+          positioned(scale::minor_values(drawn, values), drawn)};
 }
 
 FittedAxis automatic(const ContinuousAxisInputs& axis, std::optional<DataRange> range,
@@ -102,6 +124,8 @@ FittedAxis with_explicit_ticks(const ContinuousAxisInputs& axis, std::optional<D
                             judge.superscript_minus());
   }
   fit.ticks = positioned(chosen.ticks, drawn);
+  // Explicit ticks on a time axis carry no calendar step to cut.
+  if (!axis.time) fit.minor_ticks = positioned(scale::minor_values(drawn, values), drawn);
   return fit;
 }
 
@@ -115,20 +139,24 @@ FittedAxis continuous(const ContinuousAxisInputs& axis, std::optional<DataRange>
 }
 
 std::vector<AxisTick> positioned(std::span<const Tick> ticks, const ContinuousScale& drawn) {
+  const DomainPlace place(drawn);
   std::vector<AxisTick> out;
   out.reserve(ticks.size());
-  double whole = drawn.is_log() ? log_offset(drawn.high, drawn.low) : drawn.high - drawn.low;
   for (const Tick& tick : ticks) {
-    double v = tick.value;
-    double position;
-    if (!drawn.is_log()) {
-      position = (v - drawn.low) / whole;
-    } else if (v <= 0) {
-      position = std::numeric_limits<double>::quiet_NaN();
-    } else {
-      position = log_offset(v, drawn.low) / whole;
+    if (double position = place(tick.value); std::isfinite(position)) {
+      out.push_back({tick.label, position});
     }
-    if (std::isfinite(position)) out.push_back({tick.label, position});
+  }
+  return out;
+}
+
+std::vector<NormalizedPos> positioned(std::span<const double> values,
+                                      const ContinuousScale& drawn) {
+  const DomainPlace place(drawn);
+  std::vector<NormalizedPos> out;
+  out.reserve(values.size());
+  for (double v : values) {
+    if (double position = place(v); std::isfinite(position)) out.push_back(position);
   }
   return out;
 }

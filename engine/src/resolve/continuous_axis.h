@@ -53,6 +53,7 @@ struct FittedAxis {
   std::vector<AxisTick> ticks;   // in increasing position order
   double floor = 0;              // the lower end of the tick domain before padding
   std::string context{};         // time axes: what every tick label leaves out, written once
+  std::vector<NormalizedPos> minor_ticks{};  // unlabelled, in increasing position order
 };
 
 // Never fails: a data range the scale rejects falls back to the default domain.
@@ -62,6 +63,10 @@ FittedAxis continuous(const ContinuousAxisInputs& axis, std::optional<DataRange>
 // The ticks at their normalized positions on `drawn`; ticks without a finite position are
 // dropped.
 std::vector<AxisTick> positioned(std::span<const Tick> ticks, const ContinuousScale& drawn);
+
+// The values' normalized positions on `drawn`, those without a finite one dropped.
+std::vector<NormalizedPos> positioned(std::span<const double> values,
+                                      const ContinuousScale& drawn);
 
 // The smallest range holding the data range's ends and every finite position; none when there
 // is neither.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/calendar_step.h"
+#include "scale/minor_ticks.h"
 #include "scale/time_ticks.h"
 
 namespace lodra::resolve {
@@ -31,7 +32,9 @@ std::pair<Instant, Instant> widened(Instant low, Instant high) {
 }
 
 FittedAxis fitted(const TimeAxisFit& fit, const ContinuousScale& drawn) {
-  return {drawn, positioned(fit.ticks.ticks, drawn), fit.tick_domain.low, fit.context};
+  const std::vector<double> majors = fit.ticks.values();
+  return {drawn, positioned(fit.ticks.ticks, drawn), fit.tick_domain.low, fit.context,
+          positioned(scale::minor_instants(drawn, fit.step, majors), drawn)};
 }
 
 }  // namespace

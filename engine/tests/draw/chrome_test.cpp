@@ -76,6 +76,45 @@ TEST(Chrome, GridLinesFollowTheThemeSettingAndDash) {
   }
 }
 
+// Minor ticks lie under the grid lines: short ticks out of the plot's left and bottom edges,
+// or faint grid lines on the sides where the theme draws grid lines.
+TEST(Chrome, MinorTicksAsTheThemeDrawsThem) {
+  layout::Layout layout = bare_layout();
+  layout.x_minor_ticks = {45, 95};
+  layout.y_minor_ticks = {47.5, 22.5};
+  const std::string x_short = "M45 60 L45 63 M95 60 L95 63",
+                    y_short = "M17 47.5 L20 47.5 M17 22.5 L20 22.5";
+  const std::string x_lines = "M45 10 L45 60 M95 10 L95 60",
+                    y_lines = "M20 47.5 L120 47.5 M20 22.5 L120 22.5";
+  const std::string major_y = "stroke M20 60 L120 60";
+  struct Case {
+    const char* name;
+    Theme theme;
+    std::vector<std::string> first;  // the group's first items
+  } cases[] = {
+      {"pigment: short ticks in a colour between grid and labels", Theme::pigment(),
+       {"stroke " + y_short + " " + x_short + " #b5aa9eff 0.75 butt miter",
+        major_y + kGrid + " dash 0 3.2 round miter"}},
+      {"midnight: short ticks", Theme::midnight(),
+       {"stroke " + y_short + " " + x_short + " #575c68ff 0.75 butt miter",
+        major_y + " #272b34ff 0.75 dash 2 4 butt miter"}},
+      {"graphite: faint lines across y, short ticks on x", Theme::graphite(),
+       {"stroke " + y_lines + " #f5f5f5ff 0.75 butt miter",
+        "stroke " + x_short + " #afafafff 0.75 butt miter", major_y + " #ebebebff 0.75 butt miter"}},
+      {"graphite with grid lines both ways", Theme::graphite().with_grid_lines(GridLines::Both),
+       {"stroke " + y_lines + " " + x_lines + " #f5f5f5ff 0.75 butt miter",
+        major_y + " #ebebebff 0.75 butt miter"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> drawn = children(chrome(c.theme, layout));
+    drawn.resize(c.first.size());
+    EXPECT_EQ(drawn, c.first);
+  }
+  // Without minor ticks in the layout, nothing more is drawn.
+  EXPECT_EQ(children(chrome(Theme::graphite(), bare_layout())).size(), 3u);
+}
+
 // Grid and baseline widths come from the theme, clamped to 0..10000.
 TEST(Chrome, ThemeStrokeWidthsAreClamped) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

@@ -48,13 +48,30 @@ TEST(FitMessages, TickLabelMessagesNameTheFirstWidest) {
   // Tabular figures: "1000" and "2000" are equally wide, and the first is named.
   ASSERT_EQ(labels[1].label.width(), labels[2].label.width());
   std::string width = points(stated_width(labels[1].label.width(), 3.9));
-  expect_style(x_labels_wider_than("Figure.to_svg()", labels, 3.9),
+  expect_style(x_labels_wider_than("Figure.to_svg()", labels, {}, 0, 3.9),
                "shorten the labels or widen the figure.",
                "x tick label \"1000\" is " + width + " pt wide; at most 3 pt fits this figure.");
   expect_style(y_labels_leave_no_room("Figure.to_svg()", labels, 3.9),
                "shorten the y tick labels or widen the figure.",
                "y tick label \"1000\" is " + width +
                    " pt wide; at most 3 pt leaves room for the plot area.");
+}
+
+// Turned labels are named by how far they reach to one side of their tick, against half the
+// room: what the layout compares.
+TEST(FitMessages, TurnedTickLabelsStateTheirReach) {
+  scene::TextStyle style = tick_style(Theme::pigment());
+  std::vector<TickLabel> labels = {{0, testing::label("short", style), {}},
+                                   {1, testing::label("a longer name", style), {}}};
+  const TickLabelExtent extents[] = {{0, 30.2, 2}, {1, 80.4, 3}};
+  expect_style(x_labels_wider_than("Figure.to_svg()", labels, extents, 45, 101),
+               "shorten the labels or widen the figure.",
+               "x tick label \"a longer name\" turned 45° reaches 80 pt to one side of its tick; "
+               "at most 50 pt fits this figure.");
+  expect_style(x_labels_wider_than("Figure.to_svg()", labels, extents, -30, 161),
+               "shorten the labels or widen the figure.",
+               "x tick label \"a longer name\" turned -30° reaches 81 pt to one side of its "
+               "tick; at most 80 pt fits this figure.");
 }
 
 TEST(FitMessages, PlotAreaMissing) {

@@ -78,6 +78,22 @@ TEST(SolveSingle, XLabelsWiderThanTheCellAllows) {
                          " pt wide; at most 144 pt fits this figure.");
 }
 
+TEST(SolveSingle, TurnedXLabelsAreNamedByTheirReach) {
+  testing::Panel panel;
+  std::string wide(60, '8');
+  resolve::Resolved axes{testing::axis({{wide.c_str(), 0}, {"1", 1}}), testing::axis({})};
+  axes.x.label_angle = 45;
+  Solved solved = solve(panel, axes, {0, 0, 288, 216});
+  ASSERT_EQ(solved.bands.x_extents.size(), 2u);
+  const TickLabelExtent& first = solved.bands.x_extents[0];
+  ASSERT_GT(first.left, first.right);  // turned up to the right, it hangs to the left
+  // As flat labels may reach half of 144 pt to either side, it may reach 72 pt to its left.
+  expect_style_error(solved.plot, "shorten the labels or widen the figure.",
+                     "x tick label " + lodra::quoted(wide) + " turned 45° reaches " +
+                         points(std::round(first.left)) +
+                         " pt to one side of its tick; at most 72 pt fits this figure.");
+}
+
 TEST(SolveSingle, PlotHeightOfOnePointIsTheLeast) {
   struct Case {
     const char* why;

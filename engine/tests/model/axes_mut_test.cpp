@@ -113,6 +113,21 @@ TEST(AxesMut, NumericXSettingsAreRefusedOnACategoryAxis) {
   EXPECT_TRUE(axes.yticks({0, 1}));
 }
 
+TEST(AxesMut, MinorTicksOnACategoryXAreRefused) {
+  Figure figure = one_axes(Scale::category());
+  const Figure before = figure;
+  AxesMut axes = *figure.axes_at_mut(0, 0);
+  expect_error(axes.minor_ticks(true, true),
+               {ErrorKind::Usage, "Axes.minor_ticks()", "x",
+                "pass x=False to put minor ticks on the y axis alone.",
+                "this is a category axis; minor ticks fall between the ticks of linear, log and "
+                "time axes only."});
+  EXPECT_EQ(figure, before);
+  ASSERT_TRUE(axes.minor_ticks(false, true));
+  EXPECT_FALSE(figure.axes()[0].minor_ticks(Side::X));
+  EXPECT_TRUE(figure.axes()[0].minor_ticks(Side::Y));
+}
+
 TEST(AxesMut, LimitsAreCheckedAgainstTheAxisScale) {
   Figure figure = one_axes(Scale::log({2}), Scale::log({10}));
   AxesMut axes = *figure.axes_at_mut(0, 0);

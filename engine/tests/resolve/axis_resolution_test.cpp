@@ -183,5 +183,66 @@ TEST(AxisResolution, LimitsGivenHighToLowRunTheAxisFromHighToLow) {
   }
 }
 
+// Minor ticks come with every continuous axis, in plot order and apart from the majors; the
+// axes decide whether to draw them.
+TEST(AxisResolution, MinorTicksAlongThePlotAlsoWhenInverted) {
+  const Scale log = Scale::log(*LogBase::make(10));
+  constexpr double kDay = 86400e6;
+  struct Case {
+    const char* expect;
+    Scale x_scale;
+    std::function<void(AxesMut)> build;
+    std::size_t count;
+    std::vector<double> minors;  // positions along the plot, when known
+  } cases[] = {
+      {"ticks 0, 2, 4 on 0..5: halves, one step beyond", Scale::linear(),
+       [](AxesMut axes) {
+         ASSERT_TRUE(axes.limits_either_way(Side::X, 0, 5));
+         ASSERT_TRUE(axes.xticks({0, 2, 4}));
+       },
+       3, {0.2, 0.6, 1.0}},
+      {"the same from 5 down to 0", Scale::linear(),
+       [](AxesMut axes) {
+         ASSERT_TRUE(axes.limits_either_way(Side::X, 5, 0));
+         ASSERT_TRUE(axes.xticks({0, 2, 4}));
+       },
+       3, {0, 0.4, 0.8}},
+      {"log 1..100: 2..9 and 20..90", log,
+       [](AxesMut axes) { ASSERT_TRUE(axes.xlim(1, 100)); }, 16, {}},
+      {"three days: quarter days", Scale::linear(),
+       [](AxesMut axes) {
+         ASSERT_TRUE(axes.time_scale(Side::X, true));
+         ASSERT_TRUE(axes.xlim(0, 3 * kDay));
+       },
+       9, {}},
+      {"explicit ticks on a time axis: no step to cut", Scale::linear(),
+       [](AxesMut axes) {
+         ASSERT_TRUE(axes.time_scale(Side::X, true));
+         ASSERT_TRUE(axes.xlim(0, 3 * kDay));
+         ASSERT_TRUE(axes.xticks({0, kDay, 2 * kDay}));
+       },
+       0, {}},
+  };
+  for (const Case& c : cases) {
+    Figure figure = grid_figure({.x_scale = c.x_scale});
+    c.build(at(figure, 0, 0));
+    ASSERT_TRUE(line(figure, 0, {2, 3}, {1, 2}));
+    SCOPED_TRACE(c.expect);
+    const ResolvedAxis x = resolve_group(figure, {0}).x;
+    ASSERT_EQ(x.minor_ticks.size(), c.count);
+    for (std::size_t i = 0; i < c.minors.size(); ++i) {
+      EXPECT_NEAR(x.minor_ticks[i], c.minors[i], 1e-12);
+    }
+    for (NormalizedPos p : x.minor_ticks) {
+      EXPECT_TRUE(p >= 0 && p <= 1) << p;
+      for (const AxisTick& tick : x.ticks) EXPECT_GT(std::fabs(p - tick.position), 1e-9);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(x.minor_ticks));
+  }
+  Figure bars = grid_figure({.x_scale = Scale::category()});
+  ASSERT_TRUE(at(bars, 0, 0).bar(names({"a", "b"}), floats({1, 2}), {}));
+  EXPECT_TRUE(resolve_group(bars, {0}).x.minor_ticks.empty());
+}
+
 }  // namespace
 }  // namespace lodra::resolve

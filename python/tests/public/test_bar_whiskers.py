@@ -140,3 +140,36 @@ def test_whiskered_figures_pickle_with_their_whiskers() -> None:
     fig, ax = chart()
     ax.grouped_bar(["a", "b"], {"s": [4, 2]}, low={"s": [3, 1]}, high={"s": [6, 2.5]})
     assert pickle.loads(pickle.dumps(fig)).to_svg() == fig.to_svg()
+
+
+FRAME_MAKERS = {"pandas": "DataFrame", "polars": "DataFrame", "pyarrow": "table"}
+
+
+@pytest.mark.parametrize("library", sorted(FRAME_MAKERS))
+def test_whiskers_from_a_data_frame_draw_as_from_a_mapping(library: str) -> None:
+    frame = getattr(pytest.importorskip(library), FRAME_MAKERS[library])
+    regions = ["n", "s", "e"]
+    values = {"2023": [4.0, 7.0, 5.0], "2024": [6.0, 8.0, 4.0]}
+    # The categories' column of the whisker frame is left out, as it is of the series.
+    errors = frame({"region": regions, "2024": [0.5, 0.8, 0.4]})
+    low, high = frame({"2023": [3.0, 6.0, 4.0]}), frame({"2023": [5.0, 9.0, 5.5]})
+    framed, mapped = Figure(), Figure()
+    ax = framed.add_axes(x="category")
+    ax.grouped_bar("region", frame({"region": regions, **values}), errors=errors)
+    ax.stacked_bar("region", frame({"region": regions, **values}), low=low, high=high)
+    ax = mapped.add_axes(x="category")
+    ax.grouped_bar(regions, values, errors={"2024": [0.5, 0.8, 0.4]})
+    ax.stacked_bar(regions, values, low={"2023": [3.0, 6.0, 4.0]},
+                   high={"2023": [5.0, 9.0, 5.5]})
+    assert framed.to_svg() == mapped.to_svg()
+
+
+def test_a_whisker_frame_column_naming_no_series_is_refused() -> None:
+    pd = pytest.importorskip("pandas")
+    fig, ax = chart()
+    before = fig.to_svg()
+    with pytest.raises(ValueError, match=r"Axes.grouped_bar\(\): errors names 'region', which "
+                                         r"is not a series label; the series are \['a'\]."):
+        ax.grouped_bar(["n", "s"], {"a": [1.0, 2.0]},
+                       errors=pd.DataFrame({"region": ["n", "s"], "a": [0.1, 0.2]}))
+    assert fig.to_svg() == before
