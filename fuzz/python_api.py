@@ -3,7 +3,8 @@ the invariants every caller relies on checked after each call:
 
 - only the documented exception classes are raised (exactly those classes);
 - a refused call leaves the figure's output unchanged;
-- the SVG parses as XML, and the PNG decodes at the size the figure and the dpi give.
+- the SVG parses as XML, the PNG decodes at the size the figure and the dpi give, and the PDF
+  with editable text is written whole.
 
 Run it with `python3 fuzz/python_api.py -max_total_time=60 fuzz/corpus/python_api`; see
 fuzz/README.md for a long run.
@@ -178,6 +179,8 @@ def check_renders(fig, size):
     except (DataError, StyleError, UsageError):
         return
     assert png_size(png) == (pixels(size[0], dpi), pixels(size[1], dpi))
+    pdf = fig.to_pdf("editable")  # any text set in embedded fonts, never a refusal of its own
+    assert pdf.startswith(b"%PDF-") and pdf.endswith(b"%%EOF\n")
 
 
 def call_checked(fig, target, name, args, kwargs):

@@ -356,8 +356,8 @@ def saved(fig: Figure, path: pathlib.Path, text: SvgText = SvgText.OUTLINES) -> 
 
 def render(out: pathlib.Path) -> list[tuple[str, list[str]]]:
     """Renders every chart in every theme as SVG and PNG, every chart of the first theme as
-    PDF, and one chart with editable SVG text; returns the sections of the index with their
-    file names."""
+    PDF, and one chart with editable text as SVG and PDF; returns the sections of the index
+    with their file names."""
     sections: list[tuple[str, list[str]]] = []
     documents: list[str] = []
     for theme_name, theme in THEMES.items():
@@ -371,9 +371,10 @@ def render(out: pathlib.Path) -> list[tuple[str, list[str]]]:
                 documents.append(saved(fig, out / f"{stem}.pdf"))
         sections.append((f"Theme {theme_name}", images))
     sections.append(("PDF: every chart of the first theme, vector, text as outlines", documents))
-    editable = saved(lines(Theme.pigment()), out / "lines-editable.svg", SvgText.EDITABLE)
-    sections.append(("SVG text as outlines and as editable text",
-                     ["lines-pigment.svg", editable]))
+    editable = [saved(lines(Theme.pigment()), out / f"lines-editable.{suffix}", SvgText.EDITABLE)
+                for suffix in ("svg", "pdf")]
+    sections.append(("Text as outlines and as editable text (SVG, then PDF)",
+                     ["lines-pigment.svg", editable[0], "lines-pigment.pdf", editable[1]]))
     return sections
 
 

@@ -71,10 +71,9 @@ RunClusters clusters_of(const TextRun& run) {
   if (backward) std::reverse(offsets.begin(), offsets.end());
   const bool ordered = std::is_sorted(offsets.begin(), offsets.end()) &&
                        offsets.front() == run.start && offsets.back() < run.end;
-  const auto whole = [&] {
-    return RunClusters{{{static_cast<int>(run.end - run.start), static_cast<int>(glyphs.size())}}};
-  };
-  if (!ordered) return whole();
+  if (!ordered) {
+    return {{{static_cast<int>(run.end - run.start), static_cast<int>(glyphs.size())}}};
+  }
   RunClusters result{{},
                      backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0)};
   for (std::size_t first = 0; first < offsets.size();) {

@@ -32,12 +32,13 @@ def test_gallery_writes_every_chart_and_an_index(tmp_path: pathlib.Path,
     written = sorted(p.name for p in tmp_path.iterdir())
     assert sorted(pathlib.Path(p).name for p in printed) == written
     per_theme = len(gallery.CHARTS) * 2
-    # The PDFs of the first theme, the editable-text SVG and index.html.
-    assert len(written) == 3 * per_theme + len(gallery.CHARTS) + 2
+    # The PDFs of the first theme, the editable-text SVG and PDF, and index.html.
+    assert len(written) == 3 * per_theme + len(gallery.CHARTS) + 3
     index = (tmp_path / "index.html").read_text(encoding="utf-8")
     shown = set(re.findall(r'<img src="([^"]+)"', index))
     assert shown <= set(written) and {"lines-editable.svg", "log_axes-midnight.svg"} <= shown
     linked = set(re.findall(r'<a href="([^"]+\.pdf)">', index))
     assert linked == {name for name in written if name.endswith(".pdf")}
     assert (tmp_path / "lines-pigment.pdf").read_bytes().startswith(b"%PDF-")
+    assert b"/Type3" in (tmp_path / "lines-editable.pdf").read_bytes()
     assert gallery.main([]) == 2
