@@ -91,10 +91,11 @@ TEST(Scatter, MarkLookDropsTheHaloAndSetsTheOpacity) {
     std::uint8_t alpha;
   };
   const Theme theme = Theme::pigment();
-  const auto theme_alpha = static_cast<std::uint8_t>(std::round(255 * theme.marker_alpha));
+  // kColor's own alpha of 200 scaled by the opacity.
+  const auto theme_alpha = static_cast<std::uint8_t>(std::round(200 * theme.marker_alpha));
   for (const Case& c : {Case{{true, std::nullopt}, true, theme_alpha},
                         Case{{false, std::nullopt}, false, theme_alpha},
-                        Case{{true, 0.2}, true, 51}, Case{{false, 0.0}, false, 0}}) {
+                        Case{{true, 0.2}, true, 40}, Case{{false, 0.0}, false, 0}}) {
     resolve::Scatter mark{{AxisData{share_names({"a"})}, share_floats({10})}, kColor,
                           Marker::Circle, 5, c.look};
     std::vector<scene::Item> items;

@@ -14,8 +14,9 @@ from lodra import Figure, StyleError
 
 def markers(svg: str) -> str:
     """The opening tag of the group that holds the markers."""
-    (tag,) = re.findall(r'<g fill="#[0-9A-F]{6}" fill-opacity[^>]*>|<g fill="#[0-9A-F]{6}"'
-                        r'(?: stroke[^>]*)?>', svg)
+    tags: list[str] = re.findall(r'<g fill="#[0-9A-F]{6}" fill-opacity[^>]*>'
+                                 r'|<g fill="#[0-9A-F]{6}"(?: stroke[^>]*)?>', svg)
+    (tag,) = tags
     return tag
 
 
@@ -28,9 +29,9 @@ def scatter_svg(count: int, **look: Any) -> str:
 @pytest.mark.parametrize("count, look, halo, opacity", [
     (3, {}, True, "0.851"),
     (3, {"halo": False}, False, "0.851"),
-    (3, {"alpha": 0.3}, True, "0.298"),
+    (3, {"alpha": 0.3}, True, "0.302"),
     (10_000, {}, True, "0.851"),
-    (20_000, {}, False, "0.098"),  # 2000 / 20 000, as one byte of alpha holds it
+    (20_000, {}, False, "0.102"),  # 2000 / 20 000, as one byte of alpha holds it
     (100_000, {}, False, "0.051"),  # at least 0.05
     (20_000, {"halo": True, "alpha": 1.0}, True, None),
 ], ids=["default", "no halo", "alpha", "at the dense threshold", "dense", "very dense",
@@ -62,5 +63,6 @@ def test_a_wrong_look_is_refused_and_changes_nothing(look: dict[str, Any],
     with pytest.raises(error, match=rf"^Axes\.scatter\(\): {re.escape(message)}") as raised:
         ax.scatter([0, 1], [0, 1], **{k: wrong(v) for k, v in look.items()})
     if error is StyleError:
-        assert getattr(raised.value, "parameter", None) == "alpha" and raised.value.hint
+        assert getattr(raised.value, "parameter", None) == "alpha"
+        assert getattr(raised.value, "hint", None)
     assert fig.to_svg() == before
