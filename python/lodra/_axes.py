@@ -16,7 +16,7 @@ from lodra._data import Names, Numbers, XValues, names, numbers, x_values
 from lodra._dates import Dates, Duration, Moment, holds_dates, micros_of
 from lodra._enums import Dash, LegendPosition, LegendStyle, Marker, Step, code
 from lodra._foreign import is_partitioned
-from lodra._errors import data_error, style_error
+from lodra._errors import data_error, style_error, style_error
 from lodra._lodra import MAX_BINS
 from lodra._matrix import (
     Cells, Matrix, edges, grid_edges, grid_side, matrix, names_or_edges, row_names)
@@ -242,9 +242,17 @@ class Axes:
 
     def scatter(self, x: XValues | Any, y: Numbers | Any, *, label: str = "",
                 color: ColorLike = Color.AUTO, marker: Marker | str = Marker.CIRCLE,
-                size: SizeLike = Size.AUTO, data: Any = None) -> None:
+                size: SizeLike = Size.AUTO, halo: bool | None = None,
+                alpha: float | None = None, data: Any = None) -> None:
         """Adds a marker at each point (x, y). Partitioned columns (as for `line`) are read
-        whole, up to a million points: every point is drawn, none is sampled."""
+        whole, up to a million points: every point is drawn, none is sampled.
+
+        `halo` rings each marker in the background colour, which keeps overlapping markers
+        apart; `alpha` (0 to 1) sets their opacity instead of the theme's. None chooses by
+        the number of points: up to 10 000, a halo and the theme's opacity; beyond, where
+        markers pile up and halos would hide how densely, no halo and an opacity of
+        2000 / points (at least 0.05), so that a pile reads darker the more points it holds.
+        For still more points, `Axes.density` counts them in a grid."""
         call = "Axes.scatter()"
         if data is not None or is_partitioned(x) or is_partitioned(y):
             # Imported here: reading partitioned columns needs numpy.
@@ -253,9 +261,12 @@ class Axes:
             x, values = gathered_points(source_of(x, {"y": y}, data, call), call)
             y = values["y"]
         with self._dated(x) as time:
-            self._native.scatter(self._row, self._col, *self._xy(call, x, y, time),
-                                 *self._key(call, label, color),
+            xs, ys = self._xy(call, x, y, time)
+            look = scatter_look(call, halo, alpha, len(memoryview(ys)))
+            self._native.scatter(self._row, self._col, xs, ys, *self._key(call, label, color),
                                  *self._marker(call, marker, size))
+            if look is not None:
+                self._native.plus("scatter_look", self._row, self._col, *look)
 
     def stem(self, x: XValues, y: Numbers, *, label: str = "", color: ColorLike = Color.AUTO,
              marker: Marker | str = Marker.CIRCLE, size: SizeLike = Size.AUTO) -> None:
@@ -715,3 +726,26 @@ class Axes:
                     groups_of(list(categories.values()), call, "groups"))
         raise TypeError(f"{call}: pass one group of samples per category after the "
                         "categories, or only a mapping {category: samples}.")
+
+
+DENSE_SCATTER = 10_000
+"""Beyond this many points, a scatter's defaults turn to showing density."""
+
+
+def scatter_look(call: str, halo: bool | None, alpha: float | None,
+                 count: int) -> tuple[bool, float | None] | None:
+    """The halo and opacity a scatter of `count` points paints with, as `Axes.scatter`
+    describes them; None for the theme's own look."""
+    if halo is not None and not isinstance(halo, bool):
+        raise TypeError(f"{call}: halo is {describe(halo)}; pass True, False or None.")
+    if alpha is not None:
+        alpha = number(alpha, call, "alpha")
+        if not 0 <= alpha <= 1:
+            raise style_error(call, "alpha", f"alpha is {alpha!r}; it must lie within 0..1.",
+                              "give an opacity from 0 to 1.")
+    dense = count > DENSE_SCATTER
+    if halo is None:
+        halo = not dense
+    if alpha is None and dense:
+        alpha = max(0.05, 2000 / count)
+    return None if halo and alpha is None else (halo, alpha)

@@ -78,7 +78,8 @@ def test_functions_describe_themselves():
     assert [name for name in vars(plus) if not name.startswith("__")] == [
         "add_axes", "annotate", "axes_at", "axes_summary", "check_color_scale",
         "check_tick_format", "date_instants", "density_counts", "grouped_bar", "heatmap",
-        "hist_counts", "map_colors", "minor_ticks", "pdf_for_file", "period_bars", "stacked_bar",
+        "hist_counts", "map_colors", "minor_ticks", "pdf_for_file", "period_bars",
+        "scatter_look", "stacked_bar",
         "time_scale", "to_pdf", "xlim", "xtick_format", "xtick_labels", "ylim", "ytick_format"]
 
 

@@ -16,6 +16,13 @@ namespace {
 
 constexpr double kHaloWidth = 0.8;
 
+// The mark's own look over the theme's: markers without their halo, or at its own opacity.
+void apply_look(const ScatterLook& look, Rgba color, scene::Item& item) {
+  auto& markers = std::get<scene::Markers>(item.kind);
+  if (!look.halo) markers.stroke.reset();
+  if (look.alpha) markers.fill = scaled_alpha(color, static_cast<float>(*look.alpha));
+}
+
 }  // namespace
 
 double marker_reach(const scene::Path& shape) {
@@ -67,6 +74,7 @@ void mark_items(const PanelContext& panel, const resolve::Scatter& mark,
   const std::vector<double> ys = axis_numbers(panel.axes.y, *mark.data.y);
   if (auto item =
           scatter_item(panel.clip, xs, ys, mark.marker, mark.size, mark.color, panel.theme)) {
+    apply_look(mark.look, mark.color, *item);
     items.push_back(std::move(*item));
   }
 }

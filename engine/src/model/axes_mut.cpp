@@ -134,6 +134,22 @@ Status AxesMut::heatmap(AxisData x, SharedFloats y, SharedFloats values,
   return append(std::move(heatmap));
 }
 
+Status AxesMut::scatter_look(ScatterLook look) {
+  constexpr std::string_view kContext = "Axes.scatter()";
+  std::vector<Mark>& marks = axes_mut().marks;
+  auto* scatter = marks.empty() ? nullptr : std::get_if<ScatterMark>(&marks.back());
+  if (!scatter) {
+    return fail(ErrorKind::Usage, kContext, {}, "add a scatter first.",
+                "the axes' last mark is not a scatter, so there is no scatter to paint.");
+  }
+  if (look.alpha && !(*look.alpha >= 0 && *look.alpha <= 1)) {
+    return fail(ErrorKind::Style, kContext, "alpha", "give an opacity from 0 to 1.",
+                cat("alpha is ", display_number(*look.alpha), "; it must lie within 0..1."));
+  }
+  scatter->look = look;
+  return {};
+}
+
 Status AxesMut::box_plot(SharedNames categories, SampleGroups groups, FilledStyle style) {
   LODRA_TRY_ASSIGN(BoxMark box, BoxMark::make("Axes.box()", axes().x_scale, axes().y_scale,
                                               std::move(categories), std::move(groups),

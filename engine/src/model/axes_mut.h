@@ -58,6 +58,8 @@ class AxesMut {
                       ColorSpec color, SizeSpec width, bool caps);
   Status heatmap(AxisData x, SharedFloats y, SharedFloats values, const ColorScaleSpec& scale,
                  std::optional<std::string> color_bar = std::nullopt);
+  // The look of the axes' last mark, which must be a scatter; alpha, when set, within 0..1.
+  Status scatter_look(ScatterLook look);
   Status hline(double y, LineStyle style);
   Status vline(AxisValue x, LineStyle style);
   Status hspan(double low, double high, FilledStyle style);

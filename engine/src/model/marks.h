@@ -91,9 +91,19 @@ struct LineMark {
   friend bool operator==(const LineMark&, const LineMark&) = default;
 };
 
+// How a scatter's markers are painted: ringed by a halo in the background colour, which keeps
+// overlapping markers apart, and at the theme's marker opacity unless `alpha` sets one. A dense
+// scatter shows its density without the halo and with a low alpha.
+struct ScatterLook {
+  bool halo = true;
+  std::optional<double> alpha;
+  friend bool operator==(const ScatterLook&, const ScatterLook&) = default;
+};
+
 struct ScatterMark {
   XySeries series;
   PointStyle style;
+  ScatterLook look{};
   friend bool operator==(const ScatterMark&, const ScatterMark&) = default;
 };
 

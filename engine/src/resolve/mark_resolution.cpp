@@ -57,7 +57,7 @@ class PanelResolver {
   }
   ResolvedMark operator()(const ScatterMark& m) {
     const PointStyle& s = m.style;
-    return {Scatter{m.series, color(s), s.marker, marker_size(s.size)}, s.label};
+    return {Scatter{m.series, color(s), s.marker, marker_size(s.size), m.look}, s.label};
   }
   ResolvedMark operator()(const AreaMark& m) {
     const LineStyle& s = m.style;

@@ -44,6 +44,7 @@ struct Scatter {
   Rgba color;
   Marker marker = Marker::Circle;
   float size = 0.0f;
+  ScatterLook look{};
 };
 
 struct Area {

@@ -82,5 +82,29 @@ TEST(Scatter, MarkMapsCategoriesAndLogValues) {
   EXPECT_EQ(markers_of(items[0]).shape, marker_shape(Marker::Cross, 5));
 }
 
+// A dense scatter's look: no halo, or the mark's own opacity over the theme's.
+TEST(Scatter, MarkLookDropsTheHaloAndSetsTheOpacity) {
+  const auto p = panel(categories({"a"}), log_scale(1, 100));
+  struct Case {
+    ScatterLook look;
+    bool halo;
+    std::uint8_t alpha;
+  };
+  const Theme theme = Theme::pigment();
+  // kColor's own alpha of 200 scaled by the opacity.
+  const auto theme_alpha = static_cast<std::uint8_t>(std::round(200 * theme.marker_alpha));
+  for (const Case& c : {Case{{true, std::nullopt}, true, theme_alpha},
+                        Case{{false, std::nullopt}, false, theme_alpha},
+                        Case{{true, 0.2}, true, 40}, Case{{false, 0.0}, false, 0}}) {
+    resolve::Scatter mark{{AxisData{share_names({"a"})}, share_floats({10})}, kColor,
+                          Marker::Circle, 5, c.look};
+    std::vector<scene::Item> items;
+    mark_items(testing::context(theme, p.axes, p.clip), mark, items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(markers_of(items[0]).stroke.has_value(), c.halo);
+    EXPECT_EQ(markers_of(items[0]).fill, (Rgba{10, 20, 30, c.alpha}));
+  }
+}
+
 }  // namespace
 }  // namespace lodra::draw

@@ -232,5 +232,24 @@ TEST(AxesMut, TextsNeverFail) {
   EXPECT_EQ(a.title + a.subtitle + a.xlabel + a.ylabel, "tsxy");
 }
 
+TEST(AxesMut, AScatterLookIsRefusedUnlessTheLastMarkIsAScatterAndTheAlphaAnOpacity) {
+  Figure figure = one_axes(Scale::linear());
+  AxesMut axes = *figure.axes_at_mut(0, 0);
+  EXPECT_EQ(axes.scatter_look({false, {}}).error().parameter, "");  // no mark yet
+  ASSERT_TRUE(axes.scatter(numbers_at({1, 2}), floats({3, 4}), {}));
+  for (double alpha : {-0.1, 1.5, std::numeric_limits<double>::quiet_NaN()}) {
+    const Status refused = axes.scatter_look({false, alpha});
+    ASSERT_FALSE(refused) << alpha;
+    EXPECT_EQ(refused.error().parameter, "alpha");
+    EXPECT_EQ(std::get<ScatterMark>(figure.axes()[0].marks.back()).look, ScatterLook{});
+  }
+  ASSERT_TRUE(axes.scatter_look({false, 0.25}));
+  EXPECT_EQ(std::get<ScatterMark>(figure.axes()[0].marks.back()).look,
+            (ScatterLook{false, 0.25}));
+  ASSERT_TRUE(axes.line(numbers_at({1, 2}), floats({3, 4}), {}));
+  EXPECT_FALSE(axes.scatter_look({true, {}}));  // the last mark is a line
+}
+
+
 }  // namespace
 }  // namespace lodra
