@@ -46,11 +46,17 @@ cairo_status_t render_glyph(cairo_scaled_font_t* scaled, unsigned long glyph, ca
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Whether the bytes are UTF-8 as the rasterizer reads it; it refuses text that is not.
-bool is_utf8(std::string_view bytes) {
+// Whether the rasterizer takes the bytes as text: UTF-8 of characters only. It refuses broken
+// bytes and also the noncharacters U+FDD0..U+FDEF and U+xFFFE, U+xFFFF of every plane, which a
+// Python string may hold.
+bool is_text(std::string_view bytes) {
   std::string again;
   unicode::Utf8Reader reader(bytes);
-  while (!reader.done()) unicode::append_utf8(again, reader.next());
+  while (!reader.done()) {
+    const char32_t c = reader.next();
+    if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) return false;
+    unicode::append_utf8(again, c);
+  }
   return again == bytes;
 }
 
@@ -92,7 +98,7 @@ void show_run(cairo_t* context, std::string_view text, const TextRun& run,
   glyphs.clear();
   for (const RunGlyph& glyph : run.glyphs) glyphs.push_back({glyph.id, glyph.x, glyph.y});
   const std::string_view bytes = text.substr(run.start, run.end - run.start);
-  if (!is_utf8(bytes)) {
+  if (!is_text(bytes)) {
     cairo_show_glyphs(context, glyphs.data(), static_cast<int>(glyphs.size()));
     return;
   }

@@ -60,8 +60,8 @@ std::size_t fonts_in(const std::vector<std::uint8_t>& pdf) {
 }
 
 // Text the rasterizer would refuse, or could not scale, must neither fail the page nor be set
-// wrongly: clusters out of order make one cluster, bytes that are not UTF-8 are shown without
-// their text, and a size or turn that is not a finite number sets nothing.
+// wrongly: clusters out of order make one cluster, bytes that are not UTF-8 or that hold
+// noncharacters are shown without their text, and a size or turn that is not a finite number sets nothing.
 TEST(EmbeddedText, SetsOrSkipsEveryTextWithoutFailingThePage) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
@@ -78,6 +78,8 @@ TEST(EmbeddedText, SetsOrSkipsEveryTextWithoutFailingThePage) {
       {"clusters out of order", "abc", {0, 2, 1}, 10, 0, 1},
       {"a first cluster past the start", "abc", {1, 2}, 10, 0, 1},
       {"bytes that are not UTF-8", "a\xFF\xFE", {0, 1, 2}, 10, 0, 1},
+      {"a noncharacter", "a\xEF\xB7\x90", {0, 1}, 10, 0, 1},          // U+FDD0
+      {"a plane's last character", "a\xF0\x9F\xBF\xBF", {0, 1}, 10, 0, 1},  // U+1FFFF
       {"turned", "abc", {0, 1, 2}, 10, 90, 1},
       {"a turn that is no number", "abc", {0, 1, 2}, 10, nan, 0},
       {"a size that is no number", "abc", {0, 1, 2}, nan, 0, 0},
